@@ -1,0 +1,73 @@
+// The program's one window: the acceleration row, the two mass frames, the
+// check boxes, Start and Reset, the drawing area, the status line and the menus.
+// It owns the scene and the simulation and wires every signal to its handler.
+#pragma once
+
+#include "motion_timer.h"
+#include "scene_model.h"
+#include "simulation.h"
+#include "window_controls.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace slantor::scene {
+class PictureBox;
+}
+
+namespace slantor::app {
+
+class SliderBar;
+
+class VuvaVedIzo1 : public QMainWindow, private sim::WindowControls {
+    Q_OBJECT
+
+public:
+    /// Creates the window at its design layout and runs the load sequence.
+    explicit VuvaVedIzo1(QWidget* parent = nullptr);
+    ~VuvaVedIzo1() override;
+
+    const scene::SceneModel& scene() const { return scene_; }
+
+protected:
+    /// Runs the activate sequence once, when the window is first shown.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    using Handler = void (sim::Simulation::*)();
+
+    void buildAccelerationRow(QWidget* client);
+    QGroupBox* buildMassFrame(QWidget* client, int side);
+    QGroupBox* buildForcesFrame(QWidget* client);
+    void buildMenus();
+
+    /// Runs a handler of the simulation, then repaints the drawing area.
+    void run(Handler handler);
+
+    // sim::WindowControls
+    int sliderValue(sim::Slider slider) const override;
+    void setSliderValue(sim::Slider slider, int value) override;
+    bool isChecked(sim::CheckBox box) const override;
+    void setCaption(sim::Caption caption, std::string_view text) override;
+    void setEnabled(sim::Lockable control, bool enabled) override;
+    void setTimerEnabled(bool enabled) override;
+    void setTimerInterval(int milliseconds) override;
+
+    scene::SceneModel scene_;
+    sim::Simulation simulation_;
+    MotionTimer tmrDeltT_;
+    scene::PictureBox* picture_ = nullptr;
+    std::array<SliderBar*, 4> sliders_{};    ///< by sim::Slider
+    std::array<QCheckBox*, 2> checkBoxes_{}; ///< by sim::CheckBox
+    std::array<QLabel*, 10> captions_{};     ///< by sim::Caption
+    std::array<QWidget*, 3> lockables_{};    ///< by sim::Lockable
+    bool activated_ = false;
+};
+
+} // namespace slantor::app

@@ -1,0 +1,42 @@
+#include "slider_bar.h"
+
+#include <QKeyEvent>
+
+namespace slantor::app {
+
+SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent)
+{
+    setRange(minimum, maximum);
+    setSingleStep(smallStep);
+    setPageStep(largeStep);
+    setValue(value);
+    // valueChanged fires for an arrow or trough click and for the release of a
+    // dragged thumb, not for the positions the thumb passes.
+    setTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SliderBar::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Right:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+        triggerAction(SliderSingleStepSub);
+        break;
+    case Qt::Key_PageDown:
+        triggerAction(SliderPageStepAdd);
+        break;
+    case Qt::Key_PageUp:
+        triggerAction(SliderPageStepSub);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace slantor::app

@@ -1,0 +1,149 @@
+#include "picture_box.h"
+
+#include "fonts.h"
+#include "scene_model.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <qdrawutil.h>
+
+#include <ranges>
+
+namespace slantor::scene {
+
+namespace {
+
+/// Light aqua.
+const QColor kBackground(128, 255, 255);
+
+QColor toQColor(Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+Qt::Alignment toQt(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Left:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Centre:
+        break;
+    }
+    return Qt::AlignCenter;
+}
+
+/// Space between a value box's border and its right-aligned number [pixels].
+constexpr int kTextMargin = 2;
+
+} // namespace
+
+PictureBox::PictureBox(const SceneModel& model, QWidget* parent)
+    : QWidget(parent), model_(model)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::modelChanged()
+{
+    update();
+}
+
+QPointF PictureBox::toWidget(double x, double y) const
+{
+    // The drawing unit is not square: 1.1114 pixels across and 0.9591 down at
+    // the design size. Positions go through this mapping; text and pens are
+    // drawn in pixels, unscaled.
+    const QRect surface = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    return {surface.left() + x * surface.width() / kDrawingWidth,
+            surface.top() + y * surface.height() / kDrawingHeight};
+}
+
+QRectF PictureBox::toWidget(double left, double top, double width, double height) const
+{
+    return {toWidget(left, top), toWidget(left + width, top + height)};
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+    const QRect surface = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    painter.fillRect(surface, kBackground);
+    painter.setClipRect(surface);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    for (const ElementRef& element : model_.paintingOrder()) {
+        if (const auto* const* line = std::get_if<const LineElement*>(&element)) {
+            const LineElement& l = **line;
+            if (!l.visible)
+                continue;
+            // Flat ends: a block is a square block, not a rounded bar.
+            painter.setPen(QPen(toQColor(l.colour), l.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            painter.drawLine(toWidget(l.x1, l.y1), toWidget(l.x2, l.y2));
+        } else if (const auto* const* ellipse = std::get_if<const EllipseElement*>(&element)) {
+            const EllipseElement& e = **ellipse;
+            if (!e.visible)
+                continue;
+            painter.setPen(QPen(toQColor(e.colour), e.borderWidth));
+            painter.setBrush(toQColor(e.colour));
+            painter.drawEllipse(toWidget(e.left, e.top, e.width, e.height));
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            const LabelElement& label = *std::get<const LabelElement*>(element);
+            if (!label.visible)
+                continue;
+            const QRect box = toWidget(label.left, label.top, label.width, label.height).toRect();
+            if (label.border) {
+                painter.setRenderHint(QPainter::Antialiasing, false);
+                qDrawShadePanel(&painter, box, palette(), /*sunken=*/true, 1);
+                painter.setRenderHint(QPainter::Antialiasing);
+            }
+            if (label.caption.empty())
+                continue;
+            painter.setFont(label.font == LabelFont::SymbolBold ? symbolFont() : defaultFont());
+            painter.setPen(toQColor(label.colour));
+            const int margin = label.border ? kTextMargin : 0;
+            // Auto-size captions keep their design box and may overflow it a little.
+            painter.drawText(box.adjusted(margin, 0, -margin, 0), int(toQt(label.alignment)) | Qt::TextDontClip,
+                             QString::fromStdString(label.caption));
+        }
+    }
+}
+
+const LabelElement* PictureBox::labelAt(QPointF position) const
+{
+    for (const ElementRef& element : model_.paintingOrder() | std::views::reverse) {
+        const auto* const* label = std::get_if<const LabelElement*>(&element);
+        if (label == nullptr || !(*label)->visible)
+            continue;
+        const LabelElement& l = **label;
+        if (toWidget(l.left, l.top, l.width, l.height).contains(position))
+            return &l;
+    }
+    return nullptr;
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+
+    auto* help = static_cast<QHelpEvent*>(event);
+    const LabelElement* label = labelAt(help->pos());
+    if (label == nullptr || label->tooltip.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const QRect area = toWidget(label->left, label->top, label->width, label->height).toAlignedRect();
+    QToolTip::showText(help->globalPos(), QString::fromUtf8(label->tooltip.data(), qsizetype(label->tooltip.size())),
+                       this, area);
+    return true;
+}
+
+} // namespace slantor::scene

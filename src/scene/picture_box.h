@@ -1,0 +1,40 @@
+// The drawing area: paints the scene's elements through the fixed scale of
+// 350 x 318 drawing units onto its inner surface, and shows the tooltips of
+// the labels in it.
+#pragma once
+
+#include <QWidget>
+
+namespace slantor::scene {
+
+struct SceneModel;
+struct LabelElement;
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Width of the sunken border on each side [pixels].
+    static constexpr int kBorder = 2;
+
+    /// `model` must outlive the widget.
+    explicit PictureBox(const SceneModel& model, QWidget* parent = nullptr);
+
+    /// Repaints after the model has changed.
+    void modelChanged();
+
+    /// A point in drawing units, in the widget's own logical pixels.
+    QPointF toWidget(double x, double y) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    QRectF toWidget(double left, double top, double width, double height) const;
+    const LabelElement* labelAt(QPointF position) const;
+
+    const SceneModel& model_;
+};
+
+} // namespace slantor::scene

@@ -1,0 +1,83 @@
+#include "info_commands.h"
+
+#include "publisher.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace slantor::ui {
+
+namespace {
+
+void showInformation(QWidget* parent, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    // The publisher's settings are shown as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+QString windowTitle()
+{
+    return QString::fromUtf8(publisher::kSeriesTitle) + QStringLiteral(" - Slantor.  ")
+        + QString::fromUtf8(publisher::kName);
+}
+
+QString helpCaption()
+{
+    return QStringLiteral("Slantor - Help");
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "This program represents graphically the movement of two masses in two inclined planes. "
+        "You can change the initial conditions: the value of the masses, and the slope of the planes. "
+        "Pressing the button Start you will see the behavior of the system. "
+        "When the masses stop, press the button Reset to start again. "
+        "\n"
+        "Just follow the instructions on the screen.");
+}
+
+QString aboutCaption()
+{
+    return QStringLiteral("Slantor - About");
+}
+
+QString aboutText()
+{
+    const QChar lf = u'\n';
+    return QString::fromUtf8(publisher::kCredit) + lf
+        + QString::fromUtf8(publisher::kNotice) + lf
+        + QStringLiteral("If you want to send a donation to support this effort, help to improve the quality of the programs, ")
+        + QStringLiteral("and receive updates I will appreciate it. Let me suggest $10.00 in check or money order to:")
+        + lf + lf
+        + QString::fromUtf8(publisher::kAddressName) + lf
+        + QString::fromUtf8(publisher::kAddressBox) + lf
+        + QString::fromUtf8(publisher::kAddressTown) + lf
+        + QString::fromUtf8(publisher::kAddressCountry) + lf
+        + lf
+        + QStringLiteral("Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  ")
+        + QString::fromUtf8(publisher::kEmail);
+}
+
+void Content_Click(QWidget* parent)
+{
+    showInformation(parent, helpCaption(), helpText());
+}
+
+void About_Click(QWidget* parent)
+{
+    showInformation(parent, aboutCaption(), aboutText());
+}
+
+void Exit_Click(QWidget* window)
+{
+    window->close();
+    QCoreApplication::quit();
+}
+
+} // namespace slantor::ui
