@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs what Slantor needs to build and run on Debian 12, then configures and
+# builds it in build/. Used by run.sh and test.sh; extra arguments go to CMake.
+set -eu
+
+cd "$(dirname "$0")/.."
+
+packages="cmake g++ make qt6-base-dev fonts-liberation2"
+
+missing=""
+for package in $packages; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    case "$status" in
+        *" installed") ;;
+        *) missing="$missing $package" ;;
+    esac
+done
+
+if [ -n "$missing" ]; then
+    install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends$missing"
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Slantor needs packages that are not installed. Run as root:" >&2
+        echo "  $install" >&2
+        exit 1
+    fi
+    echo "Installing:$missing"
+    sh -c "$install"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build build -j "$(nproc)"
