@@ -1,0 +1,123 @@
+// How numbers reach the user and the arrows: the two-decimal format of every
+// force, tension and acceleration, whole numbers for the sliders' boxes, and
+// the rounding of coordinates to the whole drawing units an arrow takes.
+#include "number_format.h"
+#include "physics.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace slantor::testing {
+
+using sim::NumberFormat;
+
+class TestFormat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fixed2_data();
+    void fixed2();
+    void whole_data();
+    void whole();
+    void toInt16_data();
+    void toInt16();
+};
+
+void TestFormat::fixed2_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("weight of 5 kg") << "." << 49.05 << "49.05";
+    QTest::newRow("one decimal gets a trailing zero") << "." << 98.1 << "98.10";
+    QTest::newRow("below one keeps a leading zero") << "." << 0.5 << "0.50";
+    QTest::newRow("zero") << "." << 0.0 << "0.00";
+    QTest::newRow("single-precision 60 degrees rounds down, not up")
+        << "." << 4.9049998 << "4.90";
+    QTest::newRow("rounds up at the third decimal") << "." << 34.6836 << "34.68";
+    QTest::newRow("negative acceleration") << "." << -2.3077 << "-2.31";
+    QTest::newRow("negative zero") << "." << -0.0 << "0.00";
+    QTest::newRow("tiny negative force at 90 degrees") << "." << -2.1e-6 << "0.00";
+    QTest::newRow("negative just short of a hundredth") << "." << -0.0049 << "0.00";
+    QTest::newRow("tiny positive force") << "." << 2.1e-6 << "0.00";
+    QTest::newRow("thousands are not grouped") << "." << 1234.5 << "1234.50";
+    QTest::newRow("comma separator") << "," << 49.05 << "49,05";
+    QTest::newRow("comma separator, negative") << "," << -2.3077 << "-2,31";
+    QTest::newRow("comma separator, rounds to zero") << "," << -0.001 << "0,00";
+    QTest::newRow("comma separator, no grouping") << "," << 1234.5 << "1234,50";
+    QTest::newRow("separator of more than one byte") << "\u066b" << 17.34 << "17\u066b34";
+}
+
+// Guards the "#0.00" format: two decimals rounded from the stored value, a
+// leading zero, no grouping, the locale's separator and never "-0.00".
+void TestFormat::fixed2()
+{
+    QFETCH(QString, separator);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    const NumberFormat format(separator.toStdString());
+    QCOMPARE(QString::fromStdString(format.fixed2(value)), expected);
+}
+
+void TestFormat::whole_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no mass") << 0 << "0";
+    QTest::newRow("start-up mass") << 5 << "5";
+    QTest::newRow("heaviest mass, two digits") << 10 << "10";
+    QTest::newRow("horizontal plane") << 90 << "90";
+}
+
+// Guards the slider boxes: plain decimal text, no sign, padding or decimals,
+// whatever the decimal separator.
+void TestFormat::whole()
+{
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+
+    QCOMPARE(QString::fromStdString(NumberFormat(",").whole(value)), expected);
+}
+
+void TestFormat::toInt16_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("below a half rounds down") << 100.49 << 100;
+    QTest::newRow("above a half rounds up") << 100.77 << 101;
+    QTest::newRow("half to the even neighbour below") << 122.5 << 122;
+    QTest::newRow("half to the even neighbour above") << 123.5 << 124;
+    QTest::newRow("negative half to zero") << -0.5 << 0;
+    QTest::newRow("negative half to the even neighbour") << -1.5 << -2;
+    QTest::newRow("negative, not a half") << -2.6 << -3;
+    QTest::newRow("largest 16-bit value") << 32767.0 << 32767;
+    QTest::newRow("smallest 16-bit value") << -32768.0 << -32768;
+    QTest::newRow("above the range clamps") << 40000.0 << 32767;
+    QTest::newRow("below the range clamps") << -40000.0 << -32768;
+    QTest::newRow("positive infinity clamps") << inf << 32767;
+    QTest::newRow("negative infinity clamps") << -inf << -32768;
+    QTest::newRow("not a number gives zero") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+// Guards the conversion of a coordinate to the whole drawing units an arrow
+// takes: nearest, halves to even, always defined.
+void TestFormat::toInt16()
+{
+    QFETCH(double, value);
+    QFETCH(int, expected);
+
+    QCOMPARE(int{sim::toInt16(value)}, expected);
+}
+
+} // namespace slantor::testing
+
+QTEST_APPLESS_MAIN(slantor::testing::TestFormat)
+#include "tst_format.moc"
