@@ -6,9 +6,9 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <qdrawutil.h>
-
+#include <array>
 #include <ranges>
+#include <utility>
 
 namespace slantor::scene {
 
@@ -37,6 +37,25 @@ Qt::Alignment toQt(Alignment alignment)
 
 /// Space between a value box's border and its right-aligned number [pixels].
 constexpr int kTextMargin = 2;
+
+/// A sunken border of one or two rings inside `box`, in logical pixels so that
+/// it keeps its width at any device pixel ratio: dark above and to the left,
+/// light below and to the right.
+void drawSunkenBorder(QPainter& painter, QRect box, const QPalette& palette, int rings)
+{
+    const std::array<std::pair<QColor, QColor>, 2> shades{{
+        {palette.dark().color(), palette.light().color()},
+        {palette.shadow().color(), palette.midlight().color()},
+    }};
+    for (int ring = 0; ring < rings; ++ring) {
+        const auto& [upperLeft, lowerRight] = shades[ring];
+        const QRect r = box.adjusted(ring, ring, -ring, -ring);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), lowerRight);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), lowerRight);
+        painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), upperLeft);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), upperLeft);
+    }
+}
 
 } // namespace
 
@@ -70,7 +89,7 @@ QRectF PictureBox::toWidget(double left, double top, double width, double height
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
+    drawSunkenBorder(painter, rect(), palette(), kBorder);
     const QRect surface = rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
     painter.fillRect(surface, kBackground);
     painter.setClipRect(surface);
@@ -98,11 +117,8 @@ void PictureBox::paintEvent(QPaintEvent*)
             if (!label.visible)
                 continue;
             const QRect box = toWidget(label.left, label.top, label.width, label.height).toRect();
-            if (label.border) {
-                painter.setRenderHint(QPainter::Antialiasing, false);
-                qDrawShadePanel(&painter, box, palette(), /*sunken=*/true, 1);
-                painter.setRenderHint(QPainter::Antialiasing);
-            }
+            if (label.border)
+                drawSunkenBorder(painter, box, palette(), 1);
             if (label.caption.empty())
                 continue;
             painter.setFont(label.font == LabelFont::SymbolBold ? symbolFont() : defaultFont());

@@ -1,0 +1,133 @@
+// Looking into the real main window from a test: controls by their object
+// names, numbers in the user's locale, and the coloured pixels of a rendered
+// widget.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLocale>
+#include <QPixmap>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <cstdlib>
+
+namespace slantor::testing {
+
+/// Passes every message on to the test's own handler but the two the offscreen
+/// platform prints for any main window with a menu bar and for any tooltip,
+/// which say nothing about the program. Call once, in initTestCase().
+inline void dropOffscreenPlatformNotices()
+{
+    static QtMessageHandler next = nullptr;
+    if (next != nullptr)
+        return;
+    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message == QLatin1String("This plugin does not support propagateSizeHints()")
+            || message == QLatin1String("This plugin does not support raise()"))
+            return;
+        next(type, context, message);
+    });
+}
+
+/// The control called `name` anywhere under `root`, or nullptr.
+template <typename T = QWidget>
+T* control(const QObject& root, const char* name)
+{
+    return root.findChild<T*>(QLatin1String(name));
+}
+
+/// A number as the window shows it: `text` written with a full stop, given the
+/// decimal separator of the user's locale.
+inline QString shownNumber(const char* text)
+{
+    QString shown = QString::fromLatin1(text);
+    shown.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return shown;
+}
+
+/// A widget rendered as the screen shows it, in physical pixels: at a device
+/// pixel ratio of 2 the image has twice the widget's width and height.
+inline QImage rendered(QWidget& widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// Where a point in drawing units shows in the drawing area, in the widget's
+/// logical pixels: the 350 x 318 drawing units fill the surface inside the
+/// border, 2 pixels wide on each side.
+inline QPointF pictureSpot(QSize widgetSize, QPointF units)
+{
+    constexpr double kBorder = 2.0;
+    const double innerWidth = widgetSize.width() - 2 * kBorder;
+    const double innerHeight = widgetSize.height() - 2 * kBorder;
+    return {kBorder + units.x() * innerWidth / 350.0, kBorder + units.y() * innerHeight / 318.0};
+}
+
+/// True when every channel of `pixel` lies within `tolerance` of `colour`.
+inline bool isNear(QRgb pixel, const QColor& colour, int tolerance)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance
+        && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+        && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+/// The pixels of one colour in a rendered image.
+struct ColourPatch {
+    int count = 0;     ///< [physical pixels]
+    QPointF centroid;  ///< mean of the pixel centres [logical pixels of the widget]
+};
+
+/// The pixels of `image` within `tolerance` of `colour`, inside `region`
+/// (logical pixels of the widget; an empty region means the whole image),
+/// leaving out those that already have that colour in `before`, if given.
+inline ColourPatch colourPatch(const QImage& image, const QColor& colour, int tolerance, QRectF region = {},
+                               const QImage* before = nullptr)
+{
+    const double ratio = image.devicePixelRatio();
+    const QRect physical = region.isEmpty()
+        ? image.rect()
+        : QRectF(region.topLeft() * ratio, region.size() * ratio).toAlignedRect().intersected(image.rect());
+    ColourPatch patch;
+    double sumX = 0.0;
+    double sumY = 0.0;
+    for (int y = physical.top(); y <= physical.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = physical.left(); x <= physical.right(); ++x) {
+            if (!isNear(line[x], colour, tolerance))
+                continue;
+            if (before != nullptr && isNear(before->pixel(x, y), colour, tolerance))
+                continue;
+            ++patch.count;
+            sumX += x + 0.5;
+            sumY += y + 0.5;
+        }
+    }
+    if (patch.count > 0)
+        patch.centroid = QPointF(sumX, sumY) / (patch.count * ratio);
+    return patch;
+}
+
+/// A block's pixel counts as its colour this close in every channel: its inside
+/// is the pure colour, its antialiased edges blend with the background.
+constexpr int kBlockTolerance = 24;
+
+/// A block as drawn: the pixels of its colour within reach of where its centre
+/// should show (`centre` in the widget's logical pixels). Where the block may
+/// have come near a caption of its colour, `before` is the picture without
+/// the block there, and what has that colour in it does not count.
+inline ColourPatch blockPatch(const QImage& image, const QColor& colour, QPointF centre,
+                              const QImage* before = nullptr)
+{
+    // A block is 30 pixels wide and about as long: its corners lie some 21
+    // pixels from its centre. Once the name labels are hidden, nothing else of
+    // its colour is this close to a block at home.
+    constexpr double kReach = 30.0; // [logical pixels]
+    return colourPatch(image, colour, kBlockTolerance,
+                       QRectF(centre - QPointF(kReach, kReach), QSizeF(2 * kReach, 2 * kReach)), before);
+}
+
+} // namespace slantor::testing
