@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs what Slantor needs to build and run on Debian 12, then configures and
-# builds it in build/. Used by run.sh and test.sh; extra arguments go to CMake.
+# Installs what Slantor needs to build and run on Debian 12, as root; as another
+# user it prints the install line and fails. Used by run.sh and test.sh.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -26,6 +26,3 @@ if [ -n "$missing" ]; then
     echo "Installing:$missing"
     sh -c "$install"
 fi
-
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build build -j "$(nproc)"

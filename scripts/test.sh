@@ -1,10 +1,17 @@
 #!/bin/sh
-# Installs what is missing (as root), builds Slantor with warnings as errors and
-# runs every test headless. Exits non-zero on any failure.
+# Installs what is missing (as root), then builds Slantor twice with warnings as
+# errors, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer, and
+# runs every test headless in both builds. Exits non-zero on any failure.
 set -eu
 
 cd "$(dirname "$0")/.."
-./scripts/setup.sh -DSLANTOR_WERROR=ON
+./scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+for variant in plain sanitized; do
+    if [ "$variant" = plain ]; then dir=build sanitize=OFF; else dir=build-sanitize sanitize=ON; fi
+    echo "== $variant build in $dir"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSLANTOR_WERROR=ON -DSLANTOR_SANITIZE="$sanitize"
+    cmake --build "$dir" -j "$(nproc)"
+    ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+done
