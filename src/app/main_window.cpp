@@ -200,7 +200,7 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
     status->setText(QString::fromUtf8(sim::kStartUpText));
     captions_[index(sim::Caption::lblStatus)] = status;
 
-    buildAccelerationRow(client);
+    const AccelerationRow acceleration = buildAccelerationRow(client);
 
     auto* start = new QPushButton(QStringLiteral("&Start"), client);
     start->setObjectName(QStringLiteral("cmdStart"));
@@ -223,8 +223,7 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
 
     // Stacking, bottom first: each raise() puts a control above those before it.
     for (QWidget* widget : std::initializer_list<QWidget*>{
-             title, status, findChild<QLabel*>(QStringLiteral("Label5")),
-             captions_[index(sim::Caption::lblAccel)], findChild<QLabel*>(QStringLiteral("Label4")),
+             title, status, acceleration.unit, acceleration.value, acceleration.caption,
              start, picture_, frameM1, frame3, frameM2, reset})
         widget->raise();
 
@@ -265,13 +264,16 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
 
 VuvaVedIzo1::~VuvaVedIzo1() = default;
 
-void VuvaVedIzo1::buildAccelerationRow(QWidget* client)
+VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
 {
-    makeCaption(client, "Label4", layoutRect(336, 528, 1212, 192), QStringLiteral("Acceleration ="), Look::Bold);
-    captions_[index(sim::Caption::lblAccel)] =
-        makeValueBox(client, "lblAccel", layoutRect(1572, 504, 552, 240), kLightCyan);
-    makeCaption(client, "Label5", layoutRect(2208, 504, 396, 192), QStringLiteral("m/s\u00b2"), Look::Bold,
-                Qt::AlignLeft | Qt::AlignVCenter);
+    AccelerationRow row;
+    row.caption = makeCaption(client, "Label4", layoutRect(336, 528, 1212, 192), QStringLiteral("Acceleration ="),
+                              Look::Bold);
+    row.value = makeValueBox(client, "lblAccel", layoutRect(1572, 504, 552, 240), kLightCyan);
+    captions_[index(sim::Caption::lblAccel)] = row.value;
+    row.unit = makeCaption(client, "Label5", layoutRect(2208, 504, 396, 192), QStringLiteral("m/s\u00b2"), Look::Bold,
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    return row;
 }
 
 QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)

@@ -42,7 +42,13 @@ protected:
 private:
     using Handler = void (sim::Simulation::*)();
 
-    void buildAccelerationRow(QWidget* client);
+    struct AccelerationRow {
+        QLabel* caption;
+        QLabel* value;
+        QLabel* unit;
+    };
+
+    AccelerationRow buildAccelerationRow(QWidget* client);
     QGroupBox* buildMassFrame(QWidget* client, int side);
     QGroupBox* buildForcesFrame(QWidget* client);
     void buildMenus();
