@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <utility>
+
 namespace slantor::app {
 
 namespace {
@@ -244,11 +246,12 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
     connect(start, &QPushButton::clicked, this, [this] { run(&sim::Simulation::cmdStart_Click); });
     connect(reset, &QPushButton::clicked, this, [this] { run(&sim::Simulation::Reset_Click); });
     connect(tmrDeltT_.timer(), &QTimer::timeout, this, [this] { run(&sim::Simulation::tmrDeltT_Timer); });
-    const std::array<Handler, 4> sliderHandlers{&sim::Simulation::hscM1_Change, &sim::Simulation::hscAlpha_Change,
-                                                &sim::Simulation::hscm2_Change, &sim::Simulation::hscBeta_Change};
-    for (std::size_t i = 0; i < sliders_.size(); ++i) {
-        connect(sliders_[i], &QAbstractSlider::valueChanged, this,
-                [this, handler = sliderHandlers[i]] { run(handler); });
+    for (const auto& [slider, handler] : std::initializer_list<std::pair<sim::Slider, Handler>>{
+             {sim::Slider::hscM1, &sim::Simulation::hscM1_Change},
+             {sim::Slider::hscAlpha, &sim::Simulation::hscAlpha_Change},
+             {sim::Slider::hscM2, &sim::Simulation::hscm2_Change},
+             {sim::Slider::hscBeta, &sim::Simulation::hscBeta_Change}}) {
+        connect(sliders_[index(slider)], &QAbstractSlider::valueChanged, this, [this, handler] { run(handler); });
     }
     connect(checkBoxes_[index(sim::CheckBox::chkForces)], &QCheckBox::clicked, this,
             [this] { run(&sim::Simulation::chkForces_Click); });
