@@ -137,6 +137,16 @@ inline QStringList logEntries(const FakeWindow& w)
     return entries;
 }
 
+/// The columns of a table of inputs: both masses [kg] and both angles [degrees],
+/// fetched by the same names and passed to setInputs().
+inline void addInputColumns()
+{
+    QTest::addColumn<int>("massM1");
+    QTest::addColumn<int>("massM2");
+    QTest::addColumn<int>("alphaDegrees");
+    QTest::addColumn<int>("betaDegrees");
+}
+
 /// Moves the four sliders as a user would: masses first, then the angles.
 inline void setInputs(FakeWindow& w, int massM1, int massM2, int alphaDegrees, int betaDegrees)
 {

@@ -95,10 +95,7 @@ private slots:
 
 void TestForces::valuesShown_data()
 {
-    QTest::addColumn<int>("massM1");
-    QTest::addColumn<int>("massM2");
-    QTest::addColumn<int>("alphaDegrees");
-    QTest::addColumn<int>("betaDegrees");
+    addInputColumns();
     QTest::addColumn<QString>("W1");
     QTest::addColumn<QString>("F1");
     QTest::addColumn<QString>("N1");
@@ -177,10 +174,7 @@ void TestForces::tensionBoxesAgreeAfterEveryInput()
 
 void TestForces::arrowsFromBlockCentres_data()
 {
-    QTest::addColumn<int>("massM1");
-    QTest::addColumn<int>("massM2");
-    QTest::addColumn<int>("alphaDegrees");
-    QTest::addColumn<int>("betaDegrees");
+    addInputColumns();
     // Magnitudes in newtons; the arrows are drawn at 1 drawing unit per newton.
     QTest::addColumn<double>("N1");
     QTest::addColumn<double>("F1");
@@ -274,10 +268,7 @@ void TestForces::arrowsFromBlockCentres()
 
 void TestForces::nameLabelsAtTips_data()
 {
-    QTest::addColumn<int>("massM1");
-    QTest::addColumn<int>("massM2");
-    QTest::addColumn<int>("alphaDegrees");
-    QTest::addColumn<int>("betaDegrees");
+    addInputColumns();
 
     QTest::newRow("start-up, 5 kg each at 45 degrees") << 5 << 5 << 45 << 45;
     QTest::newRow("7 and 3 kg on planes at 30 and 60 degrees") << 7 << 3 << 30 << 60;

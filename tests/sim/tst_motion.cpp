@@ -84,10 +84,7 @@ void TestMotion::negligibleAcceleration()
 
 void TestMotion::startLeavesBalancedSceneAtRest_data()
 {
-    QTest::addColumn<int>("massM1");
-    QTest::addColumn<int>("massM2");
-    QTest::addColumn<int>("alphaDegrees");
-    QTest::addColumn<int>("betaDegrees");
+    addInputColumns();
 
     QTest::newRow("start-up inputs, forces balanced") << 5 << 5 << 45 << 45;
     QTest::newRow("no mass on either block") << 0 << 0 << 45 << 45;
@@ -120,10 +117,7 @@ void TestMotion::startLeavesBalancedSceneAtRest()
 
 void TestMotion::motionTickByTick_data()
 {
-    QTest::addColumn<int>("massM1");
-    QTest::addColumn<int>("massM2");
-    QTest::addColumn<int>("alphaDegrees");
-    QTest::addColumn<int>("betaDegrees");
+    addInputColumns();
     QTest::addColumn<QString>("accelShown");
     // +1 when block 1 goes up its plane, -1 when down.
     QTest::addColumn<int>("sense");
