@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace slantor::scene {
 namespace {
@@ -182,24 +183,29 @@ const LabelElement* SceneModel::findLabel(std::string_view name) const
 
 std::vector<ElementRef> SceneModel::paintingOrder() const
 {
-    struct Ranked {
-        int z;
-        ElementRef element;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(kLines.size() + 1 + kLabels.size());
-    for (const LineRow& row : kLines)
-        ranked.push_back({row.z, &(this->*row.member)});
-    ranked.push_back({kPulleyZ, &Pulley});
-    for (const LabelRow& row : kLabels)
-        ranked.push_back({row.z, &(this->*row.member)});
-    // z counts from the top; paint from the bottom up.
-    std::ranges::sort(ranked, [](const Ranked& a, const Ranked& b) { return a.z > b.z; });
+    // The stacking order is fixed: it is sorted once, as members, and only
+    // resolved against this model on each call.
+    using Member = std::variant<LineElement SceneModel::*, EllipseElement SceneModel::*,
+                                LabelElement SceneModel::*>;
+    static const std::vector<Member> bottomFirst = [] {
+        std::vector<std::pair<int, Member>> ranked;
+        for (const LineRow& row : kLines)
+            ranked.emplace_back(row.z, row.member);
+        ranked.emplace_back(kPulleyZ, &SceneModel::Pulley);
+        for (const LabelRow& row : kLabels)
+            ranked.emplace_back(row.z, row.member);
+        // z counts from the top; paint from the bottom up.
+        std::ranges::sort(ranked, [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<Member> members;
+        for (const auto& entry : ranked)
+            members.push_back(entry.second);
+        return members;
+    }();
 
     std::vector<ElementRef> order;
-    order.reserve(ranked.size());
-    for (const Ranked& r : ranked)
-        order.push_back(r.element);
+    order.reserve(bottomFirst.size());
+    for (const Member& member : bottomFirst)
+        std::visit([&](auto pointer) { order.push_back(&(this->*pointer)); }, member);
     return order;
 }
 
