@@ -23,8 +23,6 @@ namespace {
 
 using app::VuvaVedIzo1;
 
-/// A block's centre must show within this of where its centre maps to [logical pixels].
-constexpr double kPixel = 1.0;
 /// A block's drawn area may differ this much from its width times its length,
 /// through the antialiased edges [fraction].
 constexpr double kAreaTolerance = 0.10;
@@ -35,8 +33,6 @@ constexpr int kChannelNoise = 3;
 /// A pixel whose summed channels change this much shows a different element.
 constexpr int kVisibleChange = 60;
 
-const QColor kRed(192, 0, 0);
-const QColor kBlue(0, 0, 192);
 
 /// The device pixel ratio this run was started for.
 double requestedRatio()

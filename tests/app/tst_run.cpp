@@ -36,11 +36,7 @@ constexpr int kMotionPatienceMs = 15000;
 constexpr int kTimerSlackMs = 1;
 /// Block positions after a few ticks, through single-precision coordinates [drawing units].
 constexpr double kPositionTolerance = 0.01;
-/// A block's centre in the picture [logical pixels].
-constexpr double kPixel = 1.0;
 
-const QColor kRed(192, 0, 0);
-const QColor kBlue(0, 0, 192);
 
 const QString kStartUpText = QStringLiteral("Change the values of the masses, and the angles of the inclined planes");
 const QString kMovingText = QStringLiteral("Press Reset to continue...");

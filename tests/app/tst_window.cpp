@@ -41,8 +41,6 @@ constexpr int kInkTolerance = 40;
 /// Anything closer than this to a colour would show it to the eye.
 constexpr int kStrayTolerance = 80;
 
-const QColor kRed(192, 0, 0);
-const QColor kBlue(0, 0, 192);
 const QColor kBlack(0, 0, 0);
 const QColor kLightCyan(192, 255, 255);
 const QColor kLightYellow(255, 255, 192);

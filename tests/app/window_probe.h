@@ -111,6 +111,13 @@ inline ColourPatch colourPatch(const QImage& image, const QColor& colour, int to
     return patch;
 }
 
+/// Block 1 and everything of it.
+inline const QColor kRed(192, 0, 0);
+/// Block 2 and everything of it.
+inline const QColor kBlue(0, 0, 192);
+/// How far a block's centre may show from where its centre maps to [logical pixels].
+constexpr double kPixel = 1.0;
+
 /// A block's pixel counts as its colour this close in every channel: its inside
 /// is the pure colour, its antialiased edges blend with the background.
 constexpr int kBlockTolerance = 24;

@@ -156,4 +156,15 @@ inline void setInputs(FakeWindow& w, int massM1, int massM2, int alphaDegrees, i
     w.moveSlider(sim::Slider::hscBeta, betaDegrees);
 }
 
+/// Moves the four sliders to the inputs of the current row of an
+/// addInputColumns() table.
+inline void setInputsFromRow(FakeWindow& w)
+{
+    QFETCH(int, massM1);
+    QFETCH(int, massM2);
+    QFETCH(int, alphaDegrees);
+    QFETCH(int, betaDegrees);
+    setInputs(w, massM1, massM2, alphaDegrees, betaDegrees);
+}
+
 } // namespace slantor::testing

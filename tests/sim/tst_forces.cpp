@@ -128,10 +128,6 @@ void TestForces::valuesShown_data()
 // that round to zero (never "-0.00") and both masses zero (tension 0).
 void TestForces::valuesShown()
 {
-    QFETCH(int, massM1);
-    QFETCH(int, massM2);
-    QFETCH(int, alphaDegrees);
-    QFETCH(int, betaDegrees);
     QFETCH(QString, W1);
     QFETCH(QString, F1);
     QFETCH(QString, N1);
@@ -142,7 +138,7 @@ void TestForces::valuesShown()
 
     FakeWindow w;
     w.start();
-    setInputs(w, massM1, massM2, alphaDegrees, betaDegrees);
+    setInputsFromRow(w);
 
     QCOMPARE(shown(w.scene.lblW1), W1);
     QCOMPARE(shown(w.scene.lblF1), F1);
@@ -280,14 +276,10 @@ void TestForces::nameLabelsAtTips_data()
 // 2's start there with their lower left corner.
 void TestForces::nameLabelsAtTips()
 {
-    QFETCH(int, massM1);
-    QFETCH(int, massM2);
-    QFETCH(int, alphaDegrees);
-    QFETCH(int, betaDegrees);
 
     FakeWindow w;
     w.start();
-    setInputs(w, massM1, massM2, alphaDegrees, betaDegrees);
+    setInputsFromRow(w);
     const scene::SceneModel& s = w.scene;
 
     for (const auto& [label, shaft] : {std::pair{&s.lblPictM1g, &s.lnM1g}, std::pair{&s.lblPictM2g, &s.lnM2g}}) {

@@ -95,14 +95,10 @@ void TestMotion::startLeavesBalancedSceneAtRest_data()
 // else; with both masses zero that holds too, with no 0/0.
 void TestMotion::startLeavesBalancedSceneAtRest()
 {
-    QFETCH(int, massM1);
-    QFETCH(int, massM2);
-    QFETCH(int, alphaDegrees);
-    QFETCH(int, betaDegrees);
 
     FakeWindow w;
     w.start();
-    setInputs(w, massM1, massM2, alphaDegrees, betaDegrees);
+    setInputsFromRow(w);
     const QList<float> sceneBefore = allCoordinates(w.scene);
     w.log.clear();
 
