@@ -32,6 +32,10 @@ constexpr double kBlockWidth = 30.0;
 constexpr int kChannelNoise = 3;
 /// A pixel whose summed channels change this much shows a different element.
 constexpr int kVisibleChange = 60;
+/// Painted at ratio 2, at least this many 2 x 2 squares show detail for each
+/// edge pixel of the picture at ratio 1 [fraction]; a picture scaled up from
+/// ratio 1 shows none.
+constexpr double kFinerDetailShare = 0.25;
 
 
 /// The device pixel ratio this run was started for.
@@ -63,6 +67,54 @@ bool lightenedNear(const QImage& before, const QImage& after, QPointF logical)
     return false;
 }
 
+/// `widget` painted into an image at `ratio` physical pixels per logical pixel,
+/// whatever the screen's own ratio.
+QImage renderedAt(QWidget& widget, double ratio)
+{
+    QPixmap canvas(widget.size() * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    widget.render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+    return canvas.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// Aligned squares of `side` x `side` physical pixels whose summed channels
+/// differ visibly inside the square: detail finer than the square.
+int squaresWithDetail(const QImage& image, int side)
+{
+    int count = 0;
+    for (int top = 0; top + side <= image.height(); top += side) {
+        for (int left = 0; left + side <= image.width(); left += side) {
+            int darkest = 3 * 255;
+            int lightest = 0;
+            for (int y = top; y < top + side; ++y) {
+                for (int x = left; x < left + side; ++x) {
+                    darkest = std::min(darkest, channelSum(image.pixel(x, y)));
+                    lightest = std::max(lightest, channelSum(image.pixel(x, y)));
+                }
+            }
+            if (lightest - darkest >= kVisibleChange)
+                ++count;
+        }
+    }
+    return count;
+}
+
+/// Pixels whose summed channels differ visibly from the pixel to their right
+/// or below: the edges of lines and glyphs.
+int edgePixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y + 1 < image.height(); ++y) {
+        for (int x = 0; x + 1 < image.width(); ++x) {
+            const int here = channelSum(image.pixel(x, y));
+            if (std::abs(here - channelSum(image.pixel(x + 1, y))) >= kVisibleChange
+                || std::abs(here - channelSum(image.pixel(x, y + 1))) >= kVisibleChange)
+                ++count;
+        }
+    }
+    return count;
+}
+
 QPointF centreOf(const scene::LineElement& line)
 {
     return {(double{line.x1} + line.x2) / 2, (double{line.y1} + line.y2) / 2};
@@ -91,6 +143,8 @@ private slots:
     void showLabelsOffRemovesTheNameLabels();
     void tooltips_data();
     void tooltips();
+    void blocksShowAtTheSameLogicalPlaceAtEveryRatio();
+    void drawnAtThePixelDensityNotScaledUp();
 
 private:
     /// Unticks a check box of the frame "Forces and Labels" with the mouse.
@@ -307,6 +361,40 @@ void TestPicture::tooltips()
         QTRY_COMPARE(QToolTip::text(), tooltip);
         QVERIFY(QToolTip::isVisible());
     }
+}
+
+void TestPicture::blocksShowAtTheSameLogicalPlaceAtEveryRatio()
+{
+    untick("chkForces");
+    untick("chkLabels");
+    const scene::SceneModel& scene = window_->scene();
+    for (const auto& [block, colour] : {std::pair{&scene.lnM1, kRed}, std::pair{&scene.lnM2, kBlue}}) {
+        const QPointF expected = pictureSpot(picture_->size(), centreOf(*block));
+        for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+            const ColourPatch patch = blockPatch(renderedAt(*picture_, ratio), colour, expected);
+            QVERIFY2(std::abs(patch.centroid.x() - expected.x()) <= kPixel / 2
+                         && std::abs(patch.centroid.y() - expected.y()) <= kPixel / 2,
+                     qPrintable(QStringLiteral("%1 at ratio %2: centred at %3, %4 instead of %5, %6")
+                                    .arg(QLatin1String(block->name.data(), qsizetype(block->name.size())))
+                                    .arg(ratio).arg(patch.centroid.x()).arg(patch.centroid.y())
+                                    .arg(expected.x()).arg(expected.y())));
+        }
+    }
+}
+
+void TestPicture::drawnAtThePixelDensityNotScaledUp()
+{
+    // A picture painted once at one pixel per logical pixel and then blown up
+    // shows no detail inside the 2 x 2 squares of a screen at ratio 2. Painted
+    // at the screen's density, the edges of the lines, arrows and glyphs cut
+    // through many of them.
+    const int edgesAtRatio1 = edgePixels(renderedAt(*picture_, 1.0));
+    const int finerSquares = squaresWithDetail(renderedAt(*picture_, 2.0), 2);
+    QVERIFY(edgesAtRatio1 > 0);
+    const double share = double(finerSquares) / edgesAtRatio1;
+    qInfo("2 x 2 squares with detail at ratio 2: %d, edge pixels at ratio 1: %d (%.2f)", finerSquares,
+          edgesAtRatio1, share);
+    QVERIFY2(share >= kFinerDetailShare, qPrintable(QStringLiteral("only %1").arg(share)));
 }
 
 } // namespace slantor::testing
