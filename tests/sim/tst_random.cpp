@@ -46,13 +46,15 @@ std::string describe(const Event& e)
     return "?";
 }
 
-/// How often each event comes, out of 100. Ticks come often enough that most
-/// motions run to their end before a Reset cuts them short.
-constexpr int kSliderShare = 33;
-constexpr int kCheckBoxShare = 5;
-constexpr int kStartShare = 8;
-constexpr int kTickShare = 50;
-// Reset takes the remaining 4.
+/// How often each kind of event comes, out of 100, while a motion runs and
+/// while none does. Every kind comes in every state; while the blocks move,
+/// ticks come most, so that most motions run to their end before a Reset cuts
+/// them short, and while they rest, slider moves and Start come most.
+struct Shares {
+    int sliderMove, checkBoxClick, start, tick; // Reset takes the rest
+};
+constexpr Shares kWhileMoving{5, 5, 2, 85};
+constexpr Shares kAtRest{55, 8, 20, 7};
 
 /// Events shown before a failure, to replay it by eye.
 constexpr std::size_t kHistory = 40;
@@ -95,8 +97,9 @@ void TestRandom::randomEvents()
     long motionsFinished = 0;
     for (long n = 0; n < events_; ++n) {
         Event e;
+        const Shares& shares = session.phase() == CheckedSession::Phase::Moving ? kWhileMoving : kAtRest;
         const int roll = below(100);
-        if (roll < kSliderShare) {
+        if (roll < shares.sliderMove) {
             e.kind = Kind::SliderMove;
             e.target = below(4);
             const Slider slider = static_cast<Slider>(e.target);
@@ -108,12 +111,12 @@ void TestRandom::randomEvents()
                 e.value = below(2) == 0 ? 0 : highest;
             else
                 e.value = below(highest + 1);
-        } else if (roll < kSliderShare + kCheckBoxShare) {
+        } else if (roll < shares.sliderMove + shares.checkBoxClick) {
             e.kind = Kind::CheckBoxClick;
             e.target = below(2);
-        } else if (roll < kSliderShare + kCheckBoxShare + kStartShare) {
+        } else if (roll < shares.sliderMove + shares.checkBoxClick + shares.start) {
             e.kind = Kind::Start;
-        } else if (roll < kSliderShare + kCheckBoxShare + kStartShare + kTickShare) {
+        } else if (roll < shares.sliderMove + shares.checkBoxClick + shares.start + shares.tick) {
             e.kind = Kind::Tick;
         } else {
             e.kind = Kind::Reset;

@@ -137,7 +137,6 @@ public:
             phase_ = Phase::Moving;
             motionAccel_ = f.accel;
             ticks_ = 0;
-            startCentre_ = centre(0);
             startOfMotion_ = {centre(0), centre(1)};
             status_ = "Press Reset to continue...";
         }
@@ -191,7 +190,7 @@ public:
         if (distanceOf(centre(0), expected1) > kStepTolerance || distanceOf(centre(1), expected2) > kStepTolerance)
             noteFault("after tick " + std::to_string(k) + " a block is off its path along its plane");
 
-        const double travelled = distanceOf(startCentre_, centre(0));
+        const double travelled = distanceOf(startOfMotion_[0], centre(0));
         if (travelled >= kStopDistance) {
             if (w.timerTicking())
                 noteFault("block 1 is " + text(travelled) + " from its start and the timer still ticks");
@@ -399,16 +398,16 @@ private:
         const std::string redT = shownText(sim::Caption::lblRedT);
         if (redT != shownText(sim::Caption::lblBlueT))
             return "the tension boxes differ: " + redT + " and " + shownText(sim::Caption::lblBlueT);
-        const std::pair<const char*, std::string> checks[] = {
-            {"lblW1", numberFault("lblW1", w.scene.lblW1.caption, f.weight[0])},
-            {"lblF1", numberFault("lblF1", w.scene.lblF1.caption, f.along[0])},
-            {"lblN1", numberFault("lblN1", shownText(sim::Caption::lblN1), f.normal[0])},
-            {"lblRedT", numberFault("lblRedT", redT, f.tension)},
-            {"lblW2", numberFault("lblW2", w.scene.lblW2.caption, f.weight[1])},
-            {"lblF2", numberFault("lblF2", w.scene.lblF2.caption, f.along[1])},
-            {"lblN2", numberFault("lblN2", shownText(sim::Caption::lblN2), -f.normal[1])},
+        const std::string faults[] = {
+            numberFault("lblW1", w.scene.lblW1.caption, f.weight[0]),
+            numberFault("lblF1", w.scene.lblF1.caption, f.along[0]),
+            numberFault("lblN1", shownText(sim::Caption::lblN1), f.normal[0]),
+            numberFault("lblRedT", redT, f.tension),
+            numberFault("lblW2", w.scene.lblW2.caption, f.weight[1]),
+            numberFault("lblF2", w.scene.lblF2.caption, f.along[1]),
+            numberFault("lblN2", shownText(sim::Caption::lblN2), -f.normal[1]),
         };
-        for (const auto& [box, fault] : checks)
+        for (const std::string& fault : faults)
             if (!fault.empty())
                 return fault;
 
@@ -541,8 +540,7 @@ private:
     double accelShown_ = 0.0;
     double motionAccel_ = 0.0;
     int ticks_ = 0;
-    Point startCentre_;
-    std::array<Point, 2> startOfMotion_{};
+    std::array<Point, 2> startOfMotion_{}; ///< both block centres at the last Start that moved
     std::string status_;
     std::string fault_;
 };
