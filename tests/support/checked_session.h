@@ -1,8 +1,9 @@
 // A user's session with the simulation, driven through the in-memory window and
 // checked after every event against what must always hold: finite coordinates,
 // well-formed value boxes that match the formulas, arrows drawn from the rounded
-// centre to the rounded tip, blocks resting on their planes, the inputs locked
-// exactly while a motion runs or has ended, and the motion's step law and stop.
+// centre to the rounded tip, blocks resting on their planes, turned planes and
+// their cords at the sliders' angles, the inputs locked exactly while a motion
+// runs or has ended, and the motion's step law and stop.
 //
 // The session keeps its own small model of what the user has done (which planes
 // were turned since the last Reset, whether a motion runs, the acceleration shown)
@@ -46,6 +47,9 @@ inline constexpr double kDisplayRounding = 0.005 + 1e-9;
 /// the tick with count k; single-precision coordinates of a few hundred units
 /// keep this [drawing units].
 inline constexpr double kStepTolerance = 0.01;
+/// A coordinate of a few hundred units computed in double and held in single
+/// precision [drawing units].
+inline constexpr double kSingleRoundingOfScene = 0.001;
 /// Start leaves the scene at rest at or below this acceleration [m/s^2].
 inline constexpr double kNegligibleAccel = 0.0001;
 /// The motion stops once block 1's centre is this far from its start [drawing units].
@@ -109,10 +113,14 @@ public:
         if (!w.enabled.at(frameM1 ? sim::Lockable::fmrM1 : sim::Lockable::fmrM2))
             return false;
         if (w.sliderValue(slider) != value) {
-            if (slider == sim::Slider::hscAlpha)
+            if (slider == sim::Slider::hscAlpha) {
                 block_[0] = Block::Placed;
-            if (slider == sim::Slider::hscBeta)
+                planeTurned_[0] = true;
+            }
+            if (slider == sim::Slider::hscBeta) {
                 block_[1] = Block::Placed;
+                planeTurned_[1] = true;
+            }
         }
         w.moveSlider(slider, value);
         w.log.clear();
@@ -213,6 +221,11 @@ public:
 
     void pressReset()
     {
+        // Reset turns a plane back to 45 degrees when its slider stands elsewhere.
+        if (w.sliderValue(sim::Slider::hscAlpha) != 45)
+            planeTurned_[0] = true;
+        if (w.sliderValue(sim::Slider::hscBeta) != 45)
+            planeTurned_[1] = true;
         w.simulation.Reset_Click();
         w.log.clear();
         phase_ = Phase::Ready;
@@ -242,6 +255,8 @@ public:
             if (!(found = diagramFault(b)).empty())
                 return found;
             if (!(found = restingFault(b)).empty())
+                return found;
+            if (!(found = planeFault(b)).empty())
                 return found;
         }
         return {};
@@ -532,7 +547,33 @@ private:
         return {};
     }
 
+    /// A turned plane lies at its slider's angle, as long as it ever was, and
+    /// its cord leaves the pulley's rim on the block's side, parallel to it.
+    std::string planeFault(int b) const
+    {
+        if (!planeTurned_[b])
+            return {}; // the design layout, checked at start-up by the placement tests
+        const Forces f = forces();
+        const sim::SceneState& s = w.simulation.state();
+        const scene::LineElement& plane = b == 0 ? w.scene.Line1 : w.scene.Line2;
+        const scene::LineElement& cord = b == 0 ? w.scene.Line8 : w.scene.Line9;
+        const double length = b == 0 ? s.lenPlane1 : s.lenPlane2;
+        const Point farEnd{s.xApex - std::sin(f.angle[b]) * length, s.yApex + std::cos(f.angle[b]) * length};
+        if (plane.x1 != s.xApex || plane.y1 != s.yApex ||
+            distanceOf({plane.x2, plane.y2}, farEnd) > kSingleRoundingOfScene)
+            return "plane " + std::to_string(b + 1) + " does not lie at its slider's angle";
+        const double r = double{w.scene.Pulley.width} / 2;
+        const Point centre{w.scene.Pulley.left + r, w.scene.Pulley.top + r};
+        const double side = b == 0 ? -1.0 : 1.0;
+        const Point rim{centre.x + side * std::cos(f.angle[b]) * r, centre.y + side * std::sin(f.angle[b]) * r};
+        if (distanceOf({cord.x1, cord.y1}, rim) > kSingleRoundingOfScene)
+            return "cord " + std::to_string(b + 1) + " does not leave the pulley where a line parallel to its plane "
+                   "touches it";
+        return {};
+    }
+
     std::vector<const float*> coordinates_;
+    std::array<bool, 2> planeTurned_{false, false};
     const scene::SceneModel design_;
     Phase phase_ = Phase::Ready;
     std::array<Block, 2> block_{Block::Home, Block::Home};
