@@ -6,6 +6,7 @@
 // `--full` visits all 1,002,001 states and all 43,681 motions; without it (the
 // sanitized build) a fixed sample covers every end of every slider.
 #include "checked_session.h"
+#include "sim_checks.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -102,6 +103,8 @@ public:
 private slots:
     void everyState();
     void motionFromEveryFifthDegree();
+    void motionNearTheThreshold_data();
+    void motionNearTheThreshold();
 
 private:
     bool full_;
@@ -219,6 +222,47 @@ void TestSweep::motionFromEveryFifthDegree()
     qInfo("%d motions and %d starts at rest in %lld ms; the longest motion took %d ticks, the smallest "
           "acceleration that moved was %.9f m/s^2",
           motions, atRest, static_cast<long long>(clock.elapsed()), longest, smallestMoving);
+}
+
+void TestSweep::motionNearTheThreshold_data()
+{
+    addInputColumns();
+    QTest::addColumn<int>("ticks");
+
+    // 0.000104 m/s^2: the smallest acceleration above the threshold on the
+    // whole grid, and the longest motion: 49.23 units after 142 ticks, 50.28 after 143.
+    QTest::newRow("smallest acceleration that moves, 1 and 4 kg at 86 and 89 degrees") << 1 << 4 << 86 << 89 << 143;
+    QTest::newRow("smallest that moves on whole fifths, 7 and 9 kg at 50 and 60 degrees") << 7 << 9 << 50 << 60 << 101;
+    // -0.0000882 m/s^2: the largest magnitude at or below the threshold.
+    QTest::newRow("largest acceleration left at rest, 5 and 9 kg at 52 and 70 degrees") << 5 << 9 << 52 << 70 << 0;
+}
+
+// Guards the threshold and the longest motions: the states whose acceleration
+// lies nearest 0.0001 m/s^2 on either side rest or move as their magnitude
+// says, and the slowest motions stop on the tick the step law gives.
+void TestSweep::motionNearTheThreshold()
+{
+    QFETCH(int, massM1);
+    QFETCH(int, massM2);
+    QFETCH(int, alphaDegrees);
+    QFETCH(int, betaDegrees);
+    QFETCH(int, ticks);
+
+    CheckedSession session;
+    session.start();
+    for (const auto& [slider, value] : {std::pair{Slider::hscM1, massM1}, std::pair{Slider::hscM2, massM2},
+                                        std::pair{Slider::hscAlpha, alphaDegrees},
+                                        std::pair{Slider::hscBeta, betaDegrees}})
+        QVERIFY(session.moveSlider(slider, value));
+    QVERIFY(session.pressStart());
+    int ran = 0;
+    do {
+        const std::string fault = session.violation();
+        QVERIFY2(fault.empty(), fault.c_str());
+    } while (session.tick() && ++ran <= kMaxTicksAnyMotion);
+
+    QCOMPARE(ran, ticks);
+    QCOMPARE(session.phase(), ticks == 0 ? CheckedSession::Phase::Ready : CheckedSession::Phase::Finished);
 }
 
 } // namespace slantor::testing

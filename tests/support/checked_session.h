@@ -56,7 +56,9 @@ inline constexpr double kNegligibleAccel = 0.0001;
 inline constexpr double kStopDistance = 50.0;
 /// After n ticks block 1 has gone ½·|a|·(0² + … + (n−1)²) = |a|·(n−1)·n·(2n−1)/12.
 /// For any |a| above 0.0001 that passes 50 by n = 145 (144·145·289/12 · 0.0001
-/// = 50.29, and n = 144 gives 49.25): no motion lasts more than 145 ticks.
+/// = 50.29, and n = 144 gives 49.25): no motion lasts more than 145 ticks. The
+/// sliders' whole steps give no |a| below 0.000104 that moves (1 and 4 kg at 86
+/// and 89 degrees), which stops on tick 143.
 inline constexpr int kMaxTicksAnyMotion = 145;
 
 /// Block 1's travel after `ticks` ticks of a motion with acceleration `accel`
