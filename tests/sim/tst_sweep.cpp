@@ -113,8 +113,8 @@ private:
 // Guards every state of the inputs: after each single slider move from
 // start-up, all coordinates finite, every value box well formed and equal to
 // its formula, arrows drawn from the rounded centre to the rounded tip, both
-// tension boxes alike, both blocks resting on their planes. Every state of the
-// sweep is visited.
+// tension boxes alike, both blocks resting on their planes, turned planes and
+// their cords at the sliders' angles. Every state of the sweep is visited.
 void TestSweep::everyState()
 {
     const std::vector<int> angles = full_ ? range(0, 90) : kSampledAngles;
