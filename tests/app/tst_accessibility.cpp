@@ -122,6 +122,14 @@ QAccessibleInterface* accessible(const QObject& root, const QString& name)
 
 } // namespace
 
+/// verifyAnnouncedChanges(), ending the test function on a failure.
+#define SLANTOR_VERIFY_ANNOUNCED(before)                                                       \
+    do {                                                                                       \
+        verifyAnnouncedChanges(before);                                                        \
+        if (QTest::currentTestFailed())                                                        \
+            return;                                                                            \
+    } while (false)
+
 class TestAccessibility : public QObject {
     Q_OBJECT
 
@@ -334,7 +342,7 @@ void TestAccessibility::sliderMoveIsAnnouncedOnce()
 {
     const QMap<QString, QString> before = spokenTexts();
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
-    verifyAnnouncedChanges(before);
+    SLANTOR_VERIFY_ANNOUNCED(before);
 
     // The user's own move is heard first, then what follows from it.
     QVERIFY(!announcer_.log.isEmpty());
@@ -356,7 +364,7 @@ void TestAccessibility::startTicksAndReset()
 
     QMap<QString, QString> before = spokenTexts();
     click("cmdStart");
-    verifyAnnouncedChanges(before);
+    SLANTOR_VERIFY_ANNOUNCED(before);
     QCOMPARE(announcer_.textOf("lblAccel/Name"),
              "Acceleration: " + shownNumber("2.31") + " metres per second squared");
     QCOMPARE(announcer_.textOf("lblStatus/Name"), kMovingText);
@@ -374,8 +382,10 @@ void TestAccessibility::startTicksAndReset()
         announcer_.log.clear();
         before = spokenTexts();
         tick();
+        if (QTest::currentTestFailed())
+            return;
         ++ticks;
-        verifyAnnouncedChanges(before);
+        SLANTOR_VERIFY_ANNOUNCED(before);
         if (timer->isActive())
             QVERIFY2(announcer_.log.isEmpty(), qPrintable(announcer_.keys().join(QLatin1String(", "))));
     }
@@ -388,7 +398,7 @@ void TestAccessibility::startTicksAndReset()
     announcer_.log.clear();
     before = spokenTexts();
     click("Reset");
-    verifyAnnouncedChanges(before);
+    SLANTOR_VERIFY_ANNOUNCED(before);
     QCOMPARE(announcer_.textOf("hscM2/Value"), QStringLiteral("5 kilograms"));
     QCOMPARE(announcer_.textOf("lblAccel/Name"), QStringLiteral("Acceleration"));
     QCOMPARE(announcer_.textOf("lblStatus/Name"), kReadyText);
@@ -406,7 +416,7 @@ void TestAccessibility::resetAnnouncesOnlyTheEndResult()
 
     const QMap<QString, QString> before = spokenTexts();
     click("Reset");
-    verifyAnnouncedChanges(before);
+    SLANTOR_VERIFY_ANNOUNCED(before);
     QCOMPARE(announcer_.textOf("lblRedT/Name"), "Tension on M1: " + shownNumber("34.68") + " newtons");
     QCOMPARE(announcer_.keys().count(QStringLiteral("Picture1/Description")), 1);
 }
@@ -416,7 +426,7 @@ void TestAccessibility::nothingChangedNothingAnnounced()
     // Balanced masses: Start only shows the acceleration.
     QMap<QString, QString> before = spokenTexts();
     click("cmdStart");
-    verifyAnnouncedChanges(before);
+    SLANTOR_VERIFY_ANNOUNCED(before);
     QCOMPARE(announcer_.keys(), QStringList{"lblAccel/Name"});
     QCOMPARE(announcer_.log.first().text, "Acceleration: " + shownNumber("0.00") + " metres per second squared");
 
@@ -429,7 +439,7 @@ void TestAccessibility::nothingChangedNothingAnnounced()
     before = spokenTexts();
     auto* forces = control<QAbstractButton>(*window_, "chkForces");
     QTest::mouseClick(forces, Qt::LeftButton, {}, forces->rect().center());
-    verifyAnnouncedChanges(before);
+    SLANTOR_VERIFY_ANNOUNCED(before);
     QCOMPARE(announcer_.keys(), QStringList{"Picture1/Description"});
     QVERIFY(announcer_.log.first().text.contains(QLatin1String("The force arrows are hidden")));
 }
