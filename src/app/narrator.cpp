@@ -46,6 +46,9 @@ void Narrator::catchUp(sim::Motion motion, bool announce)
         if (slider->value() == heard)
             continue;
         heard = slider->value();
+        // QAbstractSlider::setValue sends Qt an event of its own for the new
+        // value; this one comes once per action, after the handlers, with the
+        // other announcements, and is the one the tests can see.
         if (announce) {
             QAccessibleValueChangeEvent event(slider, heard);
             announcer_.announce(event);
