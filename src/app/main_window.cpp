@@ -166,12 +166,12 @@ const std::array kFrameValueBoxes{
                  {{"Tension on M1", "Tension on M2"}, sim::Unit::Newtons}},
 };
 
-/// Caption-less, disabled buttons 4 pixels outside each slider: a raised border.
 struct TwinBorder {
     Twin twin;
     std::array<const char*, 2> what; ///< for a screen reader
 };
 
+/// Caption-less, disabled buttons 4 pixels outside each slider: a raised border.
 const std::array kSliderBorders{
     TwinBorder{{{"Command1", "Command4"}, {layoutRect(360, 240, 1236, 252), layoutRect(360, 240, 1236, 252)}},
                {"Border of the slider Mass M1", "Border of the slider Mass M2"}},
