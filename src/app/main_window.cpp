@@ -1,10 +1,13 @@
 #include "main_window.h"
 
+#include "accessible_interfaces.h"
+#include "announcer.h"
 #include "fonts.h"
 #include "info_commands.h"
 #include "layout_units.h"
 #include "picture_box.h"
 #include "slider_bar.h"
+#include "value_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,11 +88,16 @@ QLabel* makeCaption(QWidget* parent, const char* name, QRect geometry, const QSt
 }
 
 /// A box of a fixed size with a single border, showing one number right-aligned
-/// in the default font and colour; empty until the program writes it.
-QLabel* makeValueBox(QWidget* parent, const char* name, QRect geometry, const QColor& background)
+/// in the default font and colour; empty until the program writes it. `what`
+/// and `unit` are what a screen reader says about it.
+ValueBox* makeValueBox(QWidget* parent, const char* name, QRect geometry, const QColor& background,
+                       const QString& what, sim::Unit unit)
 {
-    auto* box = makeCaption(parent, name, geometry, QString(), Look::Regular,
-                            Qt::AlignRight | Qt::AlignVCenter);
+    auto* box = new ValueBox(what, unit, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setFont(fontFor(Look::Regular));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setLineWidth(1);
     box->setIndent(2);
@@ -129,27 +137,46 @@ const std::array kFrameCaptions{
     TwinCaption{{{"Label19", "Label25"}, {layoutRect(2136, 1176, 132, 192), layoutRect(2112, 1176, 132, 192)}}, {"N", "N"}, Look::Regular},
 };
 
+/// What a screen reader says a control is, in "Mass M1" and in "Mass M2", and
+/// the unit its number is read with.
+struct Spoken {
+    std::array<const char*, 2> what;
+    sim::Unit unit;
+};
+
 struct TwinValueBox {
     Twin twin;
     std::array<sim::Caption, 2> caption;
     QColor background;
+    Spoken spoken;
 };
 
 const std::array kFrameValueBoxes{
     TwinValueBox{{{"lblM1", "lblM2"}, {layoutRect(1632, 240, 276, 228), layoutRect(1632, 240, 276, 228)}},
-                 {sim::Caption::lblM1, sim::Caption::lblM2}, kLightCyan},
+                 {sim::Caption::lblM1, sim::Caption::lblM2}, kLightCyan,
+                 {{"Mass M1", "Mass M2"}, sim::Unit::Kilograms}},
     TwinValueBox{{{"lblAlpha", "lblBeta"}, {layoutRect(1632, 696, 276, 228), layoutRect(1632, 696, 276, 228)}},
-                 {sim::Caption::lblAlpha, sim::Caption::lblBeta}, kLightCyan},
+                 {sim::Caption::lblAlpha, sim::Caption::lblBeta}, kLightCyan,
+                 {{"Angle of plane 1", "Angle of plane 2"}, sim::Unit::Degrees}},
     TwinValueBox{{{"lblN1", "lblN2"}, {layoutRect(420, 1152, 552, 240), layoutRect(408, 1152, 552, 240)}},
-                 {sim::Caption::lblN1, sim::Caption::lblN2}, kLightYellow},
+                 {sim::Caption::lblN1, sim::Caption::lblN2}, kLightYellow,
+                 {{"Normal force on M1", "Normal force on M2"}, sim::Unit::Newtons}},
     TwinValueBox{{{"lblRedT", "lblBlueT"}, {layoutRect(1536, 1152, 552, 240), layoutRect(1524, 1152, 552, 240)}},
-                 {sim::Caption::lblRedT, sim::Caption::lblBlueT}, kLightYellow},
+                 {sim::Caption::lblRedT, sim::Caption::lblBlueT}, kLightYellow,
+                 {{"Tension on M1", "Tension on M2"}, sim::Unit::Newtons}},
+};
+
+struct TwinBorder {
+    Twin twin;
+    std::array<const char*, 2> what; ///< for a screen reader
 };
 
 /// Caption-less, disabled buttons 4 pixels outside each slider: a raised border.
 const std::array kSliderBorders{
-    Twin{{"Command1", "Command4"}, {layoutRect(360, 240, 1236, 252), layoutRect(360, 240, 1236, 252)}},
-    Twin{{"Command2", "Command3"}, {layoutRect(360, 696, 1236, 252), layoutRect(360, 696, 1236, 252)}},
+    TwinBorder{{{"Command1", "Command4"}, {layoutRect(360, 240, 1236, 252), layoutRect(360, 240, 1236, 252)}},
+               {"Border of the slider Mass M1", "Border of the slider Mass M2"}},
+    TwinBorder{{{"Command2", "Command3"}, {layoutRect(360, 696, 1236, 252), layoutRect(360, 696, 1236, 252)}},
+               {"Border of the slider Angle of plane 1", "Border of the slider Angle of plane 2"}},
 };
 
 struct TwinSlider {
@@ -158,13 +185,16 @@ struct TwinSlider {
     int maximum;
     int largeStep;
     int startValue;
+    Spoken spoken;
 };
 
 const std::array kFrameSliders{
     TwinSlider{{{"hscM1", "hscM2"}, {layoutRect(408, 288, 1140, 156), layoutRect(408, 288, 1140, 156)}},
-               {sim::Slider::hscM1, sim::Slider::hscM2}, 10, 2, sim::kStartMassKg},
+               {sim::Slider::hscM1, sim::Slider::hscM2}, 10, 2, sim::kStartMassKg,
+               {{"Mass M1", "Mass M2"}, sim::Unit::Kilograms}},
     TwinSlider{{{"hscAlpha", "hscBeta"}, {layoutRect(408, 744, 1140, 156), layoutRect(408, 744, 1140, 156)}},
-               {sim::Slider::hscAlpha, sim::Slider::hscBeta}, 90, 5, sim::kStartAngleDegrees},
+               {sim::Slider::hscAlpha, sim::Slider::hscBeta}, 90, 5, sim::kStartAngleDegrees,
+               {{"Angle of plane 1", "Angle of plane 2"}, sim::Unit::Degrees}},
 };
 
 template <typename Enum>
@@ -176,10 +206,26 @@ constexpr std::size_t index(Enum value)
 } // namespace
 
 VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
-    : QMainWindow(parent),
-      simulation_(scene_, *this, sim::NumberFormat(QLocale::system().decimalPoint().toStdString())),
-      tmrDeltT_(this)
+    : VuvaVedIzo1(std::make_unique<QtAnnouncer>(), nullptr, parent)
 {
+}
+
+VuvaVedIzo1::VuvaVedIzo1(Announcer& announcer, QWidget* parent)
+    : VuvaVedIzo1(nullptr, &announcer, parent)
+{
+}
+
+VuvaVedIzo1::VuvaVedIzo1(std::unique_ptr<Announcer> ownAnnouncer, Announcer* announcer, QWidget* parent)
+    : QMainWindow(parent),
+      format_(QLocale::system().decimalPoint().toStdString()),
+      simulation_(scene_, *this, format_),
+      tmrDeltT_(this),
+      ownAnnouncer_(std::move(ownAnnouncer)),
+      narrator_(announcer ? *announcer : *ownAnnouncer_, format_)
+{
+    // Before any control exists: Qt keeps the first interface it makes for each.
+    installAccessibleInterfaces();
+
     setObjectName(QStringLiteral("VuvaVedIzo1"));
     setWindowTitle(ui::windowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/slantor.png")));
@@ -197,7 +243,8 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
     title->setLineWidth(1);
     title->setAutoFillBackground(true);
 
-    auto* status = makeValueBox(client, "lblStatus", layoutRect(120, 4704, 5724, 240), kLightYellow);
+    auto* status = makeValueBox(client, "lblStatus", layoutRect(120, 4704, 5724, 240), kLightYellow,
+                                QStringLiteral("Status line"), sim::Unit::None);
     status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status->setText(QString::fromUtf8(sim::kStartUpText));
     captions_[index(sim::Caption::lblStatus)] = status;
@@ -212,6 +259,7 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
 
     picture_ = new scene::PictureBox(scene_, client);
     picture_->setGeometry(layoutRect(312, 768, 4716, 3708));
+    picture_->setAccessibleName(QStringLiteral("Picture of the two blocks and their forces"));
 
     QGroupBox* frameM1 = buildMassFrame(client, 0);
     QGroupBox* frame3 = buildForcesFrame(client);
@@ -263,6 +311,9 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 
     run(&sim::Simulation::Form_Load);
+    narrator_.follow({sliders_.begin(), sliders_.end()}, {captions_.begin(), captions_.end()}, picture_,
+                     simulation_.state());
+    narrator_.settle(motion());
 }
 
 VuvaVedIzo1::~VuvaVedIzo1() = default;
@@ -272,7 +323,8 @@ VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
     AccelerationRow row;
     row.caption = makeCaption(client, "Label4", layoutRect(336, 528, 1212, 192), QStringLiteral("Acceleration ="),
                               Look::Bold);
-    row.value = makeValueBox(client, "lblAccel", layoutRect(1572, 504, 552, 240), kLightCyan);
+    row.value = makeValueBox(client, "lblAccel", layoutRect(1572, 504, 552, 240), kLightCyan,
+                             QStringLiteral("Acceleration"), sim::Unit::MetresPerSecondSquared);
     captions_[index(sim::Caption::lblAccel)] = row.value;
     row.unit = makeCaption(client, "Label5", layoutRect(2208, 504, 396, 192), QStringLiteral("m/s\u00b2"), Look::Bold,
                            Qt::AlignLeft | Qt::AlignVCenter);
@@ -295,15 +347,18 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
         makeCaption(frame, row.twin.name[side], row.twin.geometry[side], QString::fromUtf8(row.text[side]), row.look);
     for (const TwinValueBox& row : kFrameValueBoxes)
         captions_[index(row.caption[side])] =
-            makeValueBox(frame, row.twin.name[side], row.twin.geometry[side], row.background);
-    for (const Twin& row : kSliderBorders) {
+            makeValueBox(frame, row.twin.name[side], row.twin.geometry[side], row.background,
+                         QLatin1String(row.spoken.what[side]), row.spoken.unit);
+    for (const TwinBorder& row : kSliderBorders) {
         auto* border = new QPushButton(frame);
-        border->setObjectName(QLatin1String(row.name[side]));
-        border->setGeometry(row.geometry[side]);
+        border->setObjectName(QLatin1String(row.twin.name[side]));
+        border->setGeometry(row.twin.geometry[side]);
         border->setEnabled(false);
+        border->setAccessibleName(QLatin1String(row.what[side]));
     }
     for (const TwinSlider& row : kFrameSliders) {
-        auto* slider = new SliderBar(0, row.maximum, 1, row.largeStep, row.startValue, frame);
+        auto* slider = new SliderBar(0, row.maximum, 1, row.largeStep, row.startValue,
+                                     QLatin1String(row.spoken.what[side]), row.spoken.unit, format_, frame);
         slider->setObjectName(QLatin1String(row.twin.name[side]));
         slider->setGeometry(row.twin.geometry[side]);
         keepStandardColours(slider);
@@ -368,8 +423,22 @@ void VuvaVedIzo1::showEvent(QShowEvent* event)
 
 void VuvaVedIzo1::run(Handler handler)
 {
+    ++running_;
     (simulation_.*handler)();
+    --running_;
     picture_->modelChanged();
+    // Reset runs the slider handlers inside it: a listener hears the end
+    // result of an action once, not every step on the way.
+    if (running_ == 0)
+        narrator_.announceChanges(motion());
+}
+
+sim::Motion VuvaVedIzo1::motion() const
+{
+    if (tmrDeltT_.timer()->isActive())
+        return sim::Motion::Moving;
+    // Start stays locked from the motion's start until Reset.
+    return lockables_[index(sim::Lockable::cmdStart)]->isEnabled() ? sim::Motion::AtRest : sim::Motion::Stopped;
 }
 
 int VuvaVedIzo1::sliderValue(sim::Slider slider) const
@@ -390,7 +459,7 @@ bool VuvaVedIzo1::isChecked(sim::CheckBox box) const
 
 void VuvaVedIzo1::setCaption(sim::Caption caption, std::string_view text)
 {
-    QLabel* label = captions_[index(caption)];
+    ValueBox* label = captions_[index(caption)];
     const QString newText = QString::fromUtf8(text.data(), qsizetype(text.size()));
     // The motion redraws the diagrams on every tick with unchanged numbers:
     // only the drawing area needs repainting then.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "motion_timer.h"
+#include "narrator.h"
+#include "number_format.h"
 #include "scene_model.h"
 #include "simulation.h"
 #include "window_controls.h"
@@ -11,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -23,7 +26,9 @@ class PictureBox;
 
 namespace slantor::app {
 
+class Announcer;
 class SliderBar;
+class ValueBox;
 
 class VuvaVedIzo1 : public QMainWindow, private sim::WindowControls {
     Q_OBJECT
@@ -31,6 +36,9 @@ class VuvaVedIzo1 : public QMainWindow, private sim::WindowControls {
 public:
     /// Creates the window at its design layout and runs the load sequence.
     explicit VuvaVedIzo1(QWidget* parent = nullptr);
+    /// The same window, handing its accessibility events to `announcer`,
+    /// which must outlive it.
+    explicit VuvaVedIzo1(Announcer& announcer, QWidget* parent = nullptr);
     ~VuvaVedIzo1() override;
 
     const scene::SceneModel& scene() const { return scene_; }
@@ -42,9 +50,11 @@ protected:
 private:
     using Handler = void (sim::Simulation::*)();
 
+    VuvaVedIzo1(std::unique_ptr<Announcer> ownAnnouncer, Announcer* announcer, QWidget* parent);
+
     struct AccelerationRow {
         QLabel* caption;
-        QLabel* value;
+        ValueBox* value;
         QLabel* unit;
     };
 
@@ -53,8 +63,11 @@ private:
     QGroupBox* buildForcesFrame(QWidget* client);
     void buildMenus();
 
-    /// Runs a handler of the simulation, then repaints the drawing area.
+    /// Runs a handler of the simulation, then repaints the drawing area and,
+    /// once the outermost handler has finished, announces what has changed.
     void run(Handler handler);
+    /// How the blocks stand, as the picture's words tell it.
+    sim::Motion motion() const;
 
     // sim::WindowControls
     int sliderValue(sim::Slider slider) const override;
@@ -65,15 +78,19 @@ private:
     void setTimerEnabled(bool enabled) override;
     void setTimerInterval(int milliseconds) override;
 
+    sim::NumberFormat format_; ///< in the user's locale
     scene::SceneModel scene_;
     sim::Simulation simulation_;
     MotionTimer tmrDeltT_;
+    std::unique_ptr<Announcer> ownAnnouncer_;
+    Narrator narrator_;
     scene::PictureBox* picture_ = nullptr;
     std::array<SliderBar*, 4> sliders_{};    ///< by sim::Slider
     std::array<QCheckBox*, 2> checkBoxes_{}; ///< by sim::CheckBox
-    std::array<QLabel*, 10> captions_{};     ///< by sim::Caption
+    std::array<ValueBox*, 10> captions_{};   ///< by sim::Caption
     std::array<QWidget*, 3> lockables_{};    ///< by sim::Lockable
     bool activated_ = false;
+    int running_ = 0; ///< handlers running, counting those nested in another
 };
 
 } // namespace slantor::app

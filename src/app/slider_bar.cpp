@@ -4,9 +4,11 @@
 
 namespace slantor::app {
 
-SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, QWidget* parent)
-    : QScrollBar(Qt::Horizontal, parent)
+SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, const QString& what,
+                     sim::Unit unit, sim::NumberFormat format, QWidget* parent)
+    : QScrollBar(Qt::Horizontal, parent), unit_(unit), format_(std::move(format))
 {
+    setAccessibleName(what);
     setRange(minimum, maximum);
     setSingleStep(smallStep);
     setPageStep(largeStep);
@@ -15,6 +17,11 @@ SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int
     // dragged thumb, not for the positions the thumb passes.
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QString SliderBar::spokenValue() const
+{
+    return QString::fromStdString(sim::withUnit(format_.whole(value()), unit_));
 }
 
 void SliderBar::keyPressEvent(QKeyEvent* event)

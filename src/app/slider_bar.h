@@ -2,6 +2,9 @@
 // once it is committed and that the keyboard can move.
 #pragma once
 
+#include "number_format.h"
+#include "spoken_text.h"
+
 #include <QScrollBar>
 
 namespace slantor::app {
@@ -10,12 +13,22 @@ class SliderBar : public QScrollBar {
     Q_OBJECT
 
 public:
-    SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, QWidget* parent);
+    /// `what` names the slider for a screen reader ("Mass M1"); its value is
+    /// read in `format` with `unit` ("5 kilograms").
+    SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, const QString& what,
+              sim::Unit unit, sim::NumberFormat format, QWidget* parent);
+
+    /// The value as a listener hears it: "45 degrees".
+    QString spokenValue() const;
 
 protected:
     /// Right and Page Down raise the value, Left and Page Up lower it. Qt's own
     /// mapping inverts the arrows, or the page keys when the arrows are mended.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    sim::Unit unit_;
+    sim::NumberFormat format_;
 };
 
 } // namespace slantor::app

@@ -86,6 +86,11 @@ QRectF PictureBox::toWidget(double left, double top, double width, double height
     return {toWidget(left, top), toWidget(left + width, top + height)};
 }
 
+QRect PictureBox::labelRect(const LabelElement& label) const
+{
+    return toWidget(label.left, label.top, label.width, label.height).toRect();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -116,7 +121,7 @@ void PictureBox::paintEvent(QPaintEvent*)
             const LabelElement& label = *std::get<const LabelElement*>(element);
             if (!label.visible)
                 continue;
-            const QRect box = toWidget(label.left, label.top, label.width, label.height).toRect();
+            const QRect box = labelRect(label);
             if (label.border)
                 drawSunkenBorder(painter, box, palette(), 1);
             if (label.caption.empty())

@@ -25,6 +25,15 @@ public:
 
     /// A point in drawing units, in the widget's own logical pixels.
     QPointF toWidget(double x, double y) const;
+    /// Where a label of the drawing shows, in the widget's own logical pixels.
+    QRect labelRect(const LabelElement& label) const;
+
+    const SceneModel& model() const { return model_; }
+
+    /// The picture in words, for a screen reader. Setting it announces nothing:
+    /// the window announces the change.
+    const QString& description() const { return description_; }
+    void setDescription(const QString& description) { description_ = description; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +44,7 @@ private:
     const LabelElement* labelAt(QPointF position) const;
 
     const SceneModel& model_;
+    QString description_;
 };
 
 } // namespace slantor::scene
