@@ -64,6 +64,8 @@ appstreamcli validate --no-net --strict "$metainfo" || fail "the metainfo is inv
 # The desktop entry starts the packaged program and names the packaged icons.
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = slantor ] || fail "the desktop entry does not start 'slantor'"
 [ "$(sed -n 's/^Icon=//p' "$desktop")" = "$app_id" ] || fail "the desktop entry's icon is not '$app_id'"
+window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$window_class" ] || fail "the desktop entry names no window class (StartupWMClass)"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
     || fail "the metainfo does not launch $app_id.desktop"
 file -b "$icon32" | grep -q '^PNG image data, 32 x 32,' || fail "the 32 x 32 icon is not a 32 x 32 PNG: $(file -b "$icon32")"
@@ -82,6 +84,6 @@ hardening-check --nocfprotection "$probe" || fail "the build's flags do not hard
 mkdir -m 700 "$tmp/runtime"
 echo "== start and close under Xvfb"
 env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
-    xvfb-run -a -s '-screen 0 1024x768x24' sh "$here/start_and_close.sh" "$program" slantor \
+    xvfb-run -a -s '-screen 0 1024x768x24' sh "$here/start_and_close.sh" "$program" "$window_class" \
     || fail "the packaged program did not start and close cleanly"
 echo "PASS"
