@@ -1,0 +1,89 @@
+#!/bin/sh
+# Builds the Debian package of a build folder and checks it as a user would get
+# it: its control fields; its files, unpacked into a temporary folder, against
+# the desktop entry and metainfo validators; the hardening of the packaged
+# program; and the program itself, started under a virtual X display, whose
+# window must appear and which must end with status 0 when closed from its menu.
+#
+# check_package.sh <cpack> <build folder> <application ID> <maintainer line>
+#                  <home page> <FORTIFY probe program>
+set -eu
+
+cpack=$1 build=$2 app_id=$3 maintainer=$4 homepage=$5 probe=$6
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# The package.
+if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" 2>&1; then
+    cat "$tmp/cpack.log" >&2
+    fail "cpack could not build the package"
+fi
+set -- "$tmp"/package/*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb: $*"
+deb=$1
+echo "== $(basename "$deb")"
+dpkg-deb --field "$deb"
+
+# has_dependency <package>: whether Depends names the package (any version).
+has_dependency() {
+    dpkg-deb --field "$deb" Depends | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$1"
+}
+has_dependency libqt6widgets6 || fail "Depends lacks the Qt Widgets library (libqt6widgets6)"
+has_dependency fonts-liberation2 || fail "Depends lacks fonts-liberation2, the layout's font"
+[ "$(dpkg-deb --field "$deb" Maintainer)" = "$maintainer" ] || fail "Maintainer is not '$maintainer'"
+[ "$(dpkg-deb --field "$deb" Homepage)" = "$homepage" ] || fail "Homepage is not '$homepage'"
+
+# Its files, where the desktop looks for them.
+root=$tmp/root
+dpkg-deb -x "$deb" "$root"
+program=$root/usr/bin/slantor
+desktop=$root/usr/share/applications/$app_id.desktop
+metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+icon32=$root/usr/share/icons/hicolor/32x32/apps/$app_id.png
+icon_svg=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
+for file in "$program" "$desktop" "$metainfo" "$icon32" "$icon_svg" "$root/usr/share/doc/slantor/copyright"; do
+    [ -f "$file" ] || fail "the package lacks ${file#"$root"}"
+done
+[ -x "$program" ] || fail "the program is not executable"
+# It finds its libraries where the system keeps them, not by a search path of its own.
+! readelf -d "$program" | grep -qE 'RPATH|RUNPATH' || fail "the program carries a library search path"
+
+echo "== desktop-file-validate"
+report=$(desktop-file-validate "$desktop" 2>&1) || { echo "$report" >&2; fail "the desktop entry is invalid"; }
+[ -z "$report" ] || { echo "$report" >&2; fail "desktop-file-validate has remarks"; }
+echo "== appstreamcli validate --no-net --strict"
+appstreamcli validate --no-net --strict "$metainfo" || fail "the metainfo is invalid"
+
+# The desktop entry starts the packaged program and names the packaged icons.
+[ "$(sed -n 's/^Exec=//p' "$desktop")" = slantor ] || fail "the desktop entry does not start 'slantor'"
+[ "$(sed -n 's/^Icon=//p' "$desktop")" = "$app_id" ] || fail "the desktop entry's icon is not '$app_id'"
+window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$window_class" ] || fail "the desktop entry names no window class (StartupWMClass)"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" \
+    || fail "the metainfo does not launch $app_id.desktop"
+file -b "$icon32" | grep -q '^PNG image data, 32 x 32,' || fail "the 32 x 32 icon is not a 32 x 32 PNG: $(file -b "$icon32")"
+file -b "$icon_svg" | grep -q '^SVG Scalable Vector Graphics image' || fail "the scalable icon is not an SVG: $(file -b "$icon_svg")"
+
+# Hardening. FORTIFY checks only calls whose buffer size the compiler knows, and
+# Slantor makes none (its copies are std::string's), so the packaged program
+# shows only unchecked ones; the probe, built with the same flags, makes one.
+echo "== hardening-check --nocfprotection --nofortify (packaged program)"
+hardening-check --nocfprotection --nofortify "$program" || fail "the packaged program is not hardened"
+echo "== hardening-check --nocfprotection (FORTIFY probe)"
+hardening-check --nocfprotection "$probe" || fail "the build's flags do not harden a program"
+
+# The program, on a virtual display. Qt must pick the X display, not the
+# offscreen platform the other tests use, and keeps its runtime files here.
+mkdir -m 700 "$tmp/runtime"
+echo "== start and close under Xvfb"
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/runtime" \
+    xvfb-run -a -s '-screen 0 1024x768x24' sh "$here/start_and_close.sh" "$program" "$window_class" \
+    || fail "the packaged program did not start and close cleanly"
+echo "PASS"
