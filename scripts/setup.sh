@@ -5,7 +5,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 
-packages="cmake g++ make qt6-base-dev fonts-liberation2"
+packages="cmake g++ make qt6-base-dev fonts-liberation2 valgrind"
 
 missing=""
 for package in $packages; do

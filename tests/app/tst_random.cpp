@@ -358,6 +358,9 @@ private:
     void onReset();
     void onTick();
     void watchForBox();
+    /// The first message Qt has printed since the last call that the bare
+    /// window did not print, if any.
+    QString newQtMessage();
     QString failureReport(const QString& problem) const;
 
     QWindow* mainWindow() const { return window_->windowHandle(); }
@@ -382,7 +385,8 @@ private:
     QRegularExpression force_;
     QRegularExpression signedValue_;
     QString negativeZero_;
-    qsizetype firstProgramMessage_ = 0;
+    qsizetype bareMessages_ = 0;   ///< those printed while the bare window was measured
+    qsizetype messagesJudged_ = 0;
 
     QTimer boxWatch_;
     QPointer<QMessageBox> box_;
@@ -424,7 +428,8 @@ void TestRandom::initTestCase()
                  qPrintable(QStringLiteral("a bare main window printed \"%1\", which is not among the platform's "
                                            "known notices").arg(message)));
     }
-    firstProgramMessage_ = QtMessageLog::messages().size();
+    bareMessages_ = QtMessageLog::messages().size();
+    messagesJudged_ = bareMessages_;
 
     connect(&boxWatch_, &QTimer::timeout, this, [this] { watchForBox(); });
     boxWatch_.start(5);
@@ -797,6 +802,19 @@ QString TestRandom::violation(bool betweenEvents) const
     return {};
 }
 
+QString TestRandom::newQtMessage()
+{
+    const QStringList& all = QtMessageLog::messages();
+    for (; messagesJudged_ < all.size(); ++messagesJudged_) {
+        const QString& message = all[messagesJudged_];
+        // Only what the bare window printed as well.
+        const qsizetype first = all.indexOf(message);
+        if (!isBarePlatformNotice(message) || first >= bareMessages_)
+            return QStringLiteral("Qt printed \"%1\"").arg(message);
+    }
+    return {};
+}
+
 QString TestRandom::failureReport(const QString& problem) const
 {
     QString report = QStringLiteral("%1\nafter event %2 of %3 with seed %4 (replay with --seed %4 --events %3); "
@@ -832,6 +850,8 @@ void TestRandom::randomUserEvents()
         if (problem.isEmpty())
             problem = pending_;
         if (problem.isEmpty())
+            problem = newQtMessage();
+        if (problem.isEmpty())
             problem = violation(true);
         // Start's lock holds against every event but Reset.
         if (problem.isEmpty() && lockedBefore && tally_.resets == resetsBefore && tally_.exits == exitsBefore) {
@@ -854,11 +874,9 @@ void TestRandom::randomUserEvents()
                 static_cast<long long>(tally_.waitedMs));
 
     window_.reset();
-    const QStringList all = QtMessageLog::messages();
-    for (qsizetype i = firstProgramMessage_; i < all.size(); ++i) {
-        QVERIFY2(isBarePlatformNotice(all[i]) && all.indexOf(all[i]) < firstProgramMessage_,
-                 qPrintable(failureReport(QStringLiteral("Qt printed \"%1\"").arg(all[i]))));
-    }
+    QCoreApplication::processEvents();
+    if (const QString problem = newQtMessage(); !problem.isEmpty())
+        QFAIL(qPrintable(failureReport(problem + QStringLiteral(" as the last window closed"))));
 
     // The run has really moved the blocks and opened the boxes.
     QVERIFY2(tally_.motionsFinished > 0, qPrintable(failureReport(QStringLiteral("no motion ran to its end"))));
