@@ -1,5 +1,6 @@
 // Thousands of random user events through the real window, as a restless user
-// makes them: clicks and drags on the sliders' arrows, troughs and thumbs, keys
+// makes them: clicks and drags on the sliders' arrows, troughs and thumbs, the
+// sliders' context menus, keys
 // and access keys, the menus and their message boxes, with the motion timer
 // ticking in between. After every event and every tick the window must still
 // be consistent, and Qt must have printed nothing that a bare main window with
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -30,7 +30,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -46,6 +45,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -78,18 +78,6 @@ constexpr double kShownAcceleration = 0.005 + 1e-6;
 constexpr float kHalfUnit = 0.5f;
 /// How long a message box may stay open after the test has tried to close it [ms].
 constexpr int kBoxPatienceMs = 3000;
-
-/// QScrollBar::initStyleOption is protected. A pointer to it, taken through a
-/// derived class, is a pointer to a member of QScrollBar and may be used on any.
-struct ScrollBarStyle : QScrollBar {
-    static QRect subControl(const QScrollBar& bar, QStyle::SubControl part)
-    {
-        QStyleOptionSlider option;
-        void (QScrollBar::*init)(QStyleOptionSlider*) const = &ScrollBarStyle::initStyleOption;
-        (bar.*init)(&option);
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-    }
-};
 
 struct SliderPart {
     QStyle::SubControl control;
@@ -142,6 +130,7 @@ const std::array kMenuKeys{
 enum class Kind {
     SliderClick,
     SliderDrag,
+    SliderMenu, ///< the scroll bar's own context menu: Scroll here, the edges, the steps
     FocusKey,
     AccessKey,
     FileMenu, ///< opened by Alt+F or by the mouse; its one item ends the program
@@ -166,7 +155,7 @@ struct Weighted {
 // within about 40 seconds.
 constexpr std::array kWeights{
     Weighted{Kind::SliderClick, 300, 60},   Weighted{Kind::SliderDrag, 100, 20},
-    Weighted{Kind::FocusKey, 250, 60},      Weighted{Kind::AccessKey, 6, 6},
+    Weighted{Kind::SliderMenu, 15, 10},     Weighted{Kind::FocusKey, 250, 60},      Weighted{Kind::AccessKey, 6, 6},
     Weighted{Kind::FileMenu, 2, 2},         Weighted{Kind::HelpMenuByMouse, 8, 8},
     Weighted{Kind::StartClick, 3, 10},      Weighted{Kind::ResetClick, 3, 14},
     Weighted{Kind::CheckBoxClick, 20, 20},  Weighted{Kind::ClickAnywhere, 50, 40},
@@ -322,6 +311,7 @@ struct Tally {
     int motionsFinished = 0; ///< motions that stopped on their own
     int resets = 0;
     int sliderChanges = 0;
+    int sliderMenus = 0;
     int helpBoxes = 0;
     int aboutBoxes = 0;
     int exits = 0;
@@ -382,6 +372,7 @@ private:
     std::deque<QString> recent_;
     QString pending_; ///< a problem found inside an event, by a tick or a box
     bool exitChosen_ = false;
+    QString sliderMenuChoice_ = QStringLiteral("no menu"); ///< what the watcher chose in a slider's menu
     QRegularExpression force_;
     QRegularExpression signedValue_;
     QString negativeZero_;
@@ -508,6 +499,25 @@ void TestRandom::onTick()
 
 void TestRandom::watchForBox()
 {
+    // A slider's context menu: choose one of its items, or leave it.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        menu != nullptr && qobject_cast<QScrollBar*>(menu->parentWidget()) != nullptr && menu->isVisible()) {
+        QList<QAction*> items;
+        for (QAction* item : menu->actions()) {
+            if (!item->isSeparator())
+                items.append(item);
+        }
+        ++tally_.sliderMenus;
+        const int choice = boxDice_.below(int(items.size()) + 1);
+        if (choice == items.size()) {
+            sliderMenuChoice_ = QStringLiteral("Escape");
+            QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
+        } else {
+            sliderMenuChoice_ = QStringLiteral("\"%1\"").arg(items[choice]->text());
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(items[choice]).center());
+        }
+        return;
+    }
     if (box_ == nullptr) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible())
@@ -583,7 +593,7 @@ QString TestRandom::playOneEvent()
         const std::size_t which = std::size_t(dice_.below(4));
         QScrollBar& slider = *c_.sliders[which];
         const SliderPart& part = kSliderParts[std::size_t(dice_.below(int(kSliderParts.size())))];
-        const QPoint at = dice_.inside(ScrollBarStyle::subControl(slider, part.control));
+        const QPoint at = dice_.inside(sliderPart(slider, part.control));
         QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(slider, at));
         return QStringLiteral("click %1 on its %2 at (%3, %4)")
             .arg(QLatin1String(kSliderNames[which]), QLatin1String(part.name))
@@ -596,7 +606,7 @@ QString TestRandom::playOneEvent()
         const bool onThumb = dice_.below(3) != 0;
         const SliderPart& part = onThumb ? kSliderParts.back()
                                          : kSliderParts[std::size_t(dice_.below(int(kSliderParts.size())))];
-        QPoint at = dice_.inside(ScrollBarStyle::subControl(slider, part.control));
+        QPoint at = dice_.inside(sliderPart(slider, part.control));
         QString said = QStringLiteral("drag %1 from its %2 at (%3, %4)")
                            .arg(QLatin1String(kSliderNames[which]), QLatin1String(part.name))
                            .arg(at.x())
@@ -610,6 +620,18 @@ QString TestRandom::playOneEvent()
         }
         QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(slider, at));
         return said;
+    }
+    case Kind::SliderMenu: {
+        // The menu runs its own loop inside the press; the watcher chooses from it.
+        const std::size_t which = std::size_t(dice_.below(4));
+        QScrollBar& slider = *c_.sliders[which];
+        const QPoint at = dice_.inside(slider.rect());
+        QTest::mouseClick(window, Qt::RightButton, {}, inWindow(slider, at));
+        return QStringLiteral("right-click %1 at (%2, %3), then %4")
+            .arg(QLatin1String(kSliderNames[which]))
+            .arg(at.x())
+            .arg(at.y())
+            .arg(std::exchange(sliderMenuChoice_, QStringLiteral("no menu")));
     }
     case Kind::FocusKey:
     case Kind::AccessKey: {
@@ -867,9 +889,9 @@ void TestRandom::randomUserEvents()
             QFAIL(qPrintable(failureReport(problem)));
     }
 
-    std::printf("random user events: %d events, %d slider changes, %d Starts (%d set the blocks moving, %d motions "
+    std::printf("random user events: %d events, %d slider changes, %d slider menus, %d Starts (%d set the blocks moving, %d motions "
                 "ran to their end), %d ticks, %d Resets, %d help and %d about boxes, %d exits; %lld ms of waits\n",
-                tally_.events, tally_.sliderChanges, tally_.starts, tally_.motions, tally_.motionsFinished,
+                tally_.events, tally_.sliderChanges, tally_.sliderMenus, tally_.starts, tally_.motions, tally_.motionsFinished,
                 tally_.ticks, tally_.resets, tally_.helpBoxes, tally_.aboutBoxes, tally_.exits,
                 static_cast<long long>(tally_.waitedMs));
 

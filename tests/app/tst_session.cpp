@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -42,18 +41,6 @@ constexpr int kLookEveryMs = 10;
 
 const QString kMovingText = QStringLiteral("Press Reset to continue...");
 const QString kReadyText = QStringLiteral("Change the masses and the angles, then press Start.");
-
-/// QScrollBar::initStyleOption is protected. A pointer to it, taken through a
-/// derived class, is a pointer to a member of QScrollBar and may be used on any.
-struct ScrollBarStyle : QScrollBar {
-    static QRect subControl(const QScrollBar& bar, QStyle::SubControl part)
-    {
-        QStyleOptionSlider option;
-        void (QScrollBar::*init)(QStyleOptionSlider*) const = &ScrollBarStyle::initStyleOption;
-        (bar.*init)(&option);
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-    }
-};
 
 class Session : public QObject {
 public:
@@ -94,7 +81,7 @@ private:
     void clickSlider(const char* name, QStyle::SubControl part)
     {
         QScrollBar& bar = slider(name);
-        QTest::mouseClick(handle(), Qt::LeftButton, {}, inWindow(bar, ScrollBarStyle::subControl(bar, part).center()));
+        QTest::mouseClick(handle(), Qt::LeftButton, {}, inWindow(bar, sliderPart(bar, part).center()));
     }
     /// Opens `menu` of the menu bar by the mouse.
     QMenu* openMenuByMouse(const char* menu)
@@ -145,8 +132,8 @@ void Session::run()
     check(text("lblAlpha") == QLatin1String("50"), QStringLiteral("the trough takes plane 1 to 50 degrees"));
     {
         QScrollBar& bar = slider("hscM2");
-        const QRect thumb = ScrollBarStyle::subControl(bar, QStyle::SC_ScrollBarSlider);
-        const QRect groove = ScrollBarStyle::subControl(bar, QStyle::SC_ScrollBarGroove);
+        const QRect thumb = sliderPart(bar, QStyle::SC_ScrollBarSlider);
+        const QRect groove = sliderPart(bar, QStyle::SC_ScrollBarGroove);
         QTest::mousePress(handle(), Qt::LeftButton, {}, inWindow(bar, thumb.center()));
         QTest::mouseMove(handle(), inWindow(bar, QPoint(groove.right() + thumb.width(), thumb.center().y())));
         QTest::mouseRelease(handle(), Qt::LeftButton, {},
