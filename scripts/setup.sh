@@ -6,6 +6,8 @@ set -eu
 cd "$(dirname "$0")/.."
 
 packages="cmake g++ make qt6-base-dev fonts-liberation2"
+# The whole session under valgrind's memcheck.
+packages="$packages valgrind"
 # The package test: cpack's dependency reading, the desktop file validators,
 # hardening-check (devscripts) and a virtual X display to start the program on.
 packages="$packages dpkg-dev file binutils desktop-file-utils appstream devscripts xvfb xauth xdotool x11-utils"

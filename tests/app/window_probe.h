@@ -9,6 +9,9 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -38,6 +41,28 @@ template <typename T = QWidget>
 T* control(const QObject& root, const char* name)
 {
     return root.findChild<T*>(QLatin1String(name));
+}
+
+namespace detail {
+/// QScrollBar::initStyleOption is protected. A pointer to it, taken through a
+/// derived class, is a pointer to a member of QScrollBar and may be used on any.
+struct ScrollBarStyle : QScrollBar {
+    static QStyleOptionSlider of(const QScrollBar& bar)
+    {
+        QStyleOptionSlider option;
+        void (QScrollBar::*init)(QStyleOptionSlider*) const = &ScrollBarStyle::initStyleOption;
+        (bar.*init)(&option);
+        return option;
+    }
+};
+} // namespace detail
+
+/// Where a part of a slider lies (an end arrow, the trough on either side of
+/// the thumb, the thumb), in the slider's own coordinates, as its style draws it.
+inline QRect sliderPart(const QScrollBar& bar, QStyle::SubControl part)
+{
+    const QStyleOptionSlider option = detail::ScrollBarStyle::of(bar);
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
 /// A number as the window shows it: `text` written with a full stop, given the
