@@ -78,6 +78,11 @@ void measureTick(QWidget& window, int rounds)
         reset->click();
         massM2->setValue(10);
         start->click();
+        if (!timer->isActive()) {
+            std::fprintf(stderr, "Start did not set the motion timer ticking\n");
+            QCoreApplication::exit(1);
+            return;
+        }
         while (done < rounds && timer->isActive()) {
             clock.start();
             deliverTick(*timer);
