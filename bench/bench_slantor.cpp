@@ -74,7 +74,7 @@ void timeMotions(QWidget& window, int runs)
         std::sort(ms.begin(), ms.end());
         const std::size_t n = ms.size();
         report("motion-runs", double(n));
-        report("motion-ticks", kTypicalTicks);
+        report("motion-ticks", state->ticks);
         report("motion-median-ms", n % 2 == 1 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2);
         QCoreApplication::exit(0);
     });

@@ -17,7 +17,7 @@ using WindowMaker = std::function<std::unique_ptr<QWidget>()>;
 using BeforeShow = std::function<void(QApplication& application, QWidget& window)>;
 
 /// Creates the application, makes the window, shows it and runs the event loop
-/// until the program ends. `argc` must outlive the call. Returns the exit code.
+/// until the program ends. Returns the exit code.
 int runProgram(int& argc, char** argv, const WindowMaker& makeWindow, const BeforeShow& beforeShow = {});
 
 /// Slantor's start-up: runProgram with the main window `VuvaVedIzo1`.
