@@ -5,8 +5,10 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QToolTip>
 #include <array>
+#include <cmath>
 #include <ranges>
 #include <utility>
 
@@ -22,17 +24,21 @@ QColor toQColor(Rgb rgb)
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-Qt::Alignment toQt(Alignment alignment)
+/// Where a caption of `size` starts inside `area`: at the left, right or centre
+/// across, and centred down on a whole device pixel (`ratio` of them to a
+/// logical pixel), as a label of the drawing places its text.
+QPointF captionOrigin(const QRectF& area, QSizeF size, Alignment alignment, double ratio)
 {
+    const double top = std::ceil((area.top() + (area.height() - size.height()) / 2) * ratio) / ratio;
     switch (alignment) {
     case Alignment::Left:
-        return Qt::AlignLeft | Qt::AlignVCenter;
+        return {area.left(), top};
     case Alignment::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
+        return {area.right() - size.width(), top};
     case Alignment::Centre:
         break;
     }
-    return Qt::AlignCenter;
+    return {area.left() + (area.width() - size.width()) / 2, top};
 }
 
 /// Space between a value box's border and its right-aligned number [pixels].
@@ -126,14 +132,30 @@ void PictureBox::paintEvent(QPaintEvent*)
                 drawSunkenBorder(painter, box, palette(), 1);
             if (label.caption.empty())
                 continue;
-            painter.setFont(label.font == LabelFont::SymbolBold ? symbolFont() : defaultFont());
+            const QFont font = label.font == LabelFont::SymbolBold ? symbolFont() : defaultFont();
+            painter.setFont(font);
             painter.setPen(toQColor(label.colour));
             const int margin = label.border ? kTextMargin : 0;
             // Auto-size captions keep their design box and may overflow it a little.
-            painter.drawText(box.adjusted(margin, 0, -margin, 0), int(toQt(label.alignment)) | Qt::TextDontClip,
-                             QString::fromStdString(label.caption));
+            const QStaticText& text = laidOut(label, font);
+            painter.drawStaticText(
+                captionOrigin(QRectF(box.adjusted(margin, 0, -margin, 0)), text.size(), label.alignment, devicePixelRatioF()),
+                text);
         }
     }
+}
+
+const QStaticText& PictureBox::laidOut(const LabelElement& label, const QFont& font)
+{
+    CaptionText& cached = captionTexts_[&label];
+    if (cached.caption != label.caption || cached.font != label.font) {
+        cached.caption = label.caption;
+        cached.font = label.font;
+        cached.text = QStaticText(QString::fromStdString(label.caption));
+        cached.text.setTextFormat(Qt::PlainText);
+        cached.text.prepare(QTransform(), font);
+    }
+    return cached.text;
 }
 
 const LabelElement* PictureBox::labelAt(QPointF position) const

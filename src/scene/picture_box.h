@@ -3,12 +3,15 @@
 // the labels in it.
 #pragma once
 
+#include "scene_model.h"
+
+#include <QStaticText>
 #include <QWidget>
 
-namespace slantor::scene {
+#include <map>
+#include <string>
 
-struct SceneModel;
-struct LabelElement;
+namespace slantor::scene {
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -42,6 +45,18 @@ protected:
 private:
     QRectF toWidget(double left, double top, double width, double height) const;
     const LabelElement* labelAt(QPointF position) const;
+
+    /// A caption's text as laid out for `font`, kept while the caption and its
+    /// font stay the same: laying text out again on every paint of the motion
+    /// took about a quarter of a repaint.
+    const QStaticText& laidOut(const LabelElement& label, const QFont& font);
+
+    struct CaptionText {
+        std::string caption;
+        LabelFont font{};
+        QStaticText text;
+    };
+    std::map<const LabelElement*, CaptionText> captionTexts_;
 
     const SceneModel& model_;
     QString description_;

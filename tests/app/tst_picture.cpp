@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QLineF>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -137,6 +138,7 @@ private slots:
     void cleanup();
     void renderedAtTheDevicePixelRatio();
     void paintsEveryPixel();
+    void changedCaptionsShowTheirNewText();
     void blocksShowAtTheirHomeCentres_data();
     void blocksShowAtTheirHomeCentres();
     void showForcesOffRemovesTheArrowsButNotTheBlocks();
@@ -218,6 +220,23 @@ void TestPicture::paintsEveryPixel()
     const ColourPatch left = colourPatch(image, unpainted, 0);
     QVERIFY2(left.count == 0, qPrintable(QStringLiteral("%1 pixels left unpainted, around %2, %3")
                                              .arg(left.count).arg(left.centroid.x()).arg(left.centroid.y())));
+}
+
+void TestPicture::changedCaptionsShowTheirNewText()
+{
+    // The drawing area keeps each caption's laid-out text from one paint to
+    // the next. Once a mass has changed the weight and force numbers in it, it
+    // must show them as a drawing area that has never painted before does.
+    rendered(*picture_);
+    auto* massM2 = control<QScrollBar>(*window_, "hscM2");
+    QVERIFY(massM2);
+    massM2->setValue(10);
+    QCOMPARE(window_->scene().lblW2.caption, shownNumber("98.10").toStdString());
+    const QImage after = rendered(*picture_);
+
+    scene::PictureBox fresh(window_->scene());
+    fresh.resize(picture_->size());
+    QVERIFY(rendered(fresh) == after);
 }
 
 void TestPicture::blocksShowAtTheirHomeCentres_data()

@@ -1,5 +1,5 @@
-// A whole session through the real window, started as the program starts it:
-// the application, the main window, shown, and the event loop. Inside the loop
+// A whole session through the real window, started by the program's own
+// start-up code: the application, the main window, shown, and the event loop. Inside the loop
 // a user moves every slider, presses Start, lets the motion run to its end,
 // presses Reset, opens and closes Help, Content and Help, About, and ends the
 // program with File, Exit. The event loop must then return 0.
@@ -8,6 +8,7 @@
 // plain build once under valgrind's memcheck. Every check that fails prints a
 // line and makes the program end with 1.
 #include "main_window.h"
+#include "program.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <memory>
 
 namespace slantor::testing {
 
@@ -189,14 +191,20 @@ void Session::run()
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    slantor::app::VuvaVedIzo1 window;
-    slantor::testing::Session session(window);
-    QTimer::singleShot(0, &session, [&session] { session.run(); });
-    window.show();
-    const int code = QApplication::exec();
-    if (code != 0 || session.failures() > 0) {
-        std::fprintf(stderr, "the session failed: %d checks failed, the event loop returned %d\n", session.failures(), code);
+    // Started by the program's own start-up code; the session begins once the
+    // event loop runs, and ends before the application does.
+    std::unique_ptr<slantor::testing::Session> session;
+    int failures = -1;
+    const int code = slantor::app::runSlantor(argc, argv, [&](QApplication& app, QWidget& window) {
+        session = std::make_unique<slantor::testing::Session>(static_cast<slantor::app::VuvaVedIzo1&>(window));
+        QTimer::singleShot(0, session.get(), [s = session.get()] { s->run(); });
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
+            failures = session->failures();
+            session.reset();
+        });
+    });
+    if (code != 0 || failures != 0) {
+        std::fprintf(stderr, "the session failed: %d checks failed, the event loop returned %d\n", failures, code);
         return 1;
     }
     std::printf("the session ran to File, Exit\n");
