@@ -24,8 +24,6 @@ using app::VuvaVedIzo1;
 
 /// How long a motion of six ticks, a menu or a box may take on a loaded machine [ms].
 constexpr int kPatienceMs = 15000;
-/// How often the box watcher looks for an open box [ms].
-constexpr int kLookEveryMs = 10;
 
 const QString kMovingText = QStringLiteral("Press Reset to continue...");
 const QString kReadyText = QStringLiteral("Change the masses and the angles, then press Start.");
@@ -44,30 +42,6 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QVERIFY2(target, "nothing takes the keyboard");
     QTest::keyClick(target, Qt::Key(key), modifiers);
 }
-
-/// Waits for the modal box that a menu command opens, notes its title and
-/// closes it with `closingKey`, so that the command's handler can return.
-class BoxCloser : public QObject {
-public:
-    explicit BoxCloser(Qt::Key closingKey) : closingKey_(closingKey)
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            timer_.stop();
-            title = box->windowTitle();
-            QTest::keyClick(box, closingKey_);
-        });
-        timer_.start(kLookEveryMs);
-    }
-
-    QString title;
-
-private:
-    Qt::Key closingKey_;
-    QTimer timer_;
-};
 
 } // namespace
 
@@ -205,9 +179,10 @@ void TestKeyboard::menusOpenFromTheKeyboard()
 
     // The item's access key runs it; the box it opens is modal, so the closer
     // works from inside the box's own event loop.
-    BoxCloser closer{Qt::Key(closingKey)};
+    ModalBoxWatcher watcher{Qt::Key(closingKey)};
     press(item);
-    QCOMPARE(closer.title, title);
+    QVERIFY2(watcher.seen, "no message box opened");
+    QCOMPARE(watcher.caption, title);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(window_->isVisible());
 }

@@ -22,54 +22,6 @@ using app::VuvaVedIzo1;
 
 /// How long a box may take to open, and the program to end [ms].
 constexpr int kPatienceMs = 10000;
-/// How often the watcher looks for an open box [ms].
-constexpr int kLookEveryMs = 10;
-
-/// Waits for the modal box that a menu command opens, notes what it shows and
-/// closes it with its OK button, so that the command's handler can return.
-class ModalBoxWatcher : public QObject {
-public:
-    ModalBoxWatcher()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
-        timer_.start(kLookEveryMs);
-        sinceStart_.start();
-    }
-
-    bool seen = false;
-    QString caption;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    bool modal = false;
-
-private:
-    void look()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            // Give up rather than hang if the box never shows.
-            if (sinceStart_.elapsed() > kPatienceMs)
-                timer_.stop();
-            return;
-        }
-        timer_.stop();
-        seen = true;
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        modal = box->isModal();
-        for (QAbstractButton* button : box->buttons())
-            buttons.append(box->standardButton(button));
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    }
-
-    QTimer timer_;
-    QElapsedTimer sinceStart_;
-};
 
 QAction* menuAction(const VuvaVedIzo1& window, const char* name)
 {

@@ -1,22 +1,29 @@
 // Looking into the real main window from a test: controls by their object
-// names, numbers in the user's locale, and the coloured pixels of a rendered
-// widget.
+// names, numbers in the user's locale, the coloured pixels of a rendered
+// widget, and the message boxes that its commands open.
 #pragma once
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
 
 #include <cstdlib>
+#include <optional>
 
 namespace slantor::testing {
 
@@ -161,5 +168,60 @@ inline ColourPatch blockPatch(const QImage& image, const QColor& colour, QPointF
     return colourPatch(image, colour, kBlockTolerance,
                        QRectF(centre - QPointF(kReach, kReach), QSizeF(2 * kReach, 2 * kReach)), before);
 }
+
+/// Waits for the modal message box that a command opens, notes what it shows
+/// and closes it, so that the command's handler can return: with `closingKey`
+/// pressed on the box, or else with a click on its OK button.
+class ModalBoxWatcher : public QObject {
+public:
+    explicit ModalBoxWatcher(std::optional<Qt::Key> closingKey = std::nullopt) : closingKey_(closingKey)
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+        timer_.start(kLookEveryMs);
+        sinceStart_.start();
+    }
+
+    bool seen = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    bool modal = false;
+
+private:
+    /// How often the watcher looks for an open box [ms].
+    static constexpr int kLookEveryMs = 10;
+    /// How long a box may take to open before the watcher gives up [ms].
+    static constexpr int kPatienceMs = 10000;
+
+    void look()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            // Give up rather than hang if the box never shows.
+            if (sinceStart_.elapsed() > kPatienceMs)
+                timer_.stop();
+            return;
+        }
+        timer_.stop();
+        seen = true;
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        modal = box->isModal();
+        for (QAbstractButton* button : box->buttons())
+            buttons.append(box->standardButton(button));
+        if (closingKey_)
+            QTest::keyClick(box, *closingKey_);
+        else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    }
+
+    std::optional<Qt::Key> closingKey_;
+    QTimer timer_;
+    QElapsedTimer sinceStart_;
+};
 
 } // namespace slantor::testing
