@@ -6,6 +6,7 @@
 // directly, and the picture widget only paints them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -125,6 +126,24 @@ struct SceneModel {
 
     /// Every element, bottom first: the order in which they are painted.
     std::vector<ElementRef> paintingOrder() const;
+};
+
+/// The eight force arrows, shafts and barbs: what Show Forces shows and hides.
+inline constexpr std::array kForceArrowLines{
+    &SceneModel::lnM1g, &SceneModel::lnAux1M1g, &SceneModel::lnAux2M1g,
+    &SceneModel::lnN1,  &SceneModel::lnAux1N1,  &SceneModel::lnAux2N1,
+    &SceneModel::lnF1,  &SceneModel::lnAux1F1,  &SceneModel::lnAux2F1,
+    &SceneModel::lnT1,  &SceneModel::lnAux1T1,  &SceneModel::lnAux2T1,
+    &SceneModel::lnM2g, &SceneModel::lnAux1M2g, &SceneModel::lnAux2M2g,
+    &SceneModel::lnN2,  &SceneModel::lnAux1N2,  &SceneModel::lnAux2N2,
+    &SceneModel::lnF2,  &SceneModel::lnAux1F2,  &SceneModel::lnAux2F2,
+    &SceneModel::lnT2,  &SceneModel::lnAux1T2,  &SceneModel::lnAux2T2,
+};
+
+/// The arrows' name labels: what Show Labels shows and hides.
+inline constexpr std::array kForceNameLabels{
+    &SceneModel::lblPictM1g, &SceneModel::lblPictN1, &SceneModel::lblPictF1, &SceneModel::lblPictT1,
+    &SceneModel::lblPictM2g, &SceneModel::lblPictN2, &SceneModel::lblPictF2, &SceneModel::lblPictT2,
 };
 
 } // namespace slantor::scene

@@ -99,30 +99,15 @@ void Simulation::drawForces(const Diagram& d)
 
 void Simulation::showForces()
 {
-    static constexpr std::array kForceLines{
-        &scene::SceneModel::lnM1g, &scene::SceneModel::lnAux1M1g, &scene::SceneModel::lnAux2M1g,
-        &scene::SceneModel::lnN1, &scene::SceneModel::lnAux1N1, &scene::SceneModel::lnAux2N1,
-        &scene::SceneModel::lnF1, &scene::SceneModel::lnAux1F1, &scene::SceneModel::lnAux2F1,
-        &scene::SceneModel::lnT1, &scene::SceneModel::lnAux1T1, &scene::SceneModel::lnAux2T1,
-        &scene::SceneModel::lnM2g, &scene::SceneModel::lnAux1M2g, &scene::SceneModel::lnAux2M2g,
-        &scene::SceneModel::lnN2, &scene::SceneModel::lnAux1N2, &scene::SceneModel::lnAux2N2,
-        &scene::SceneModel::lnF2, &scene::SceneModel::lnAux1F2, &scene::SceneModel::lnAux2F2,
-        &scene::SceneModel::lnT2, &scene::SceneModel::lnAux1T2, &scene::SceneModel::lnAux2T2,
-    };
     const bool visible = controls_.isChecked(CheckBox::chkForces);
-    for (auto line : kForceLines)
+    for (auto line : scene::kForceArrowLines)
         (scene_.*line).visible = visible;
 }
 
 void Simulation::showLabels()
 {
-    static constexpr std::array kNames{
-        &scene::SceneModel::lblPictM1g, &scene::SceneModel::lblPictN1, &scene::SceneModel::lblPictF1,
-        &scene::SceneModel::lblPictM2g, &scene::SceneModel::lblPictN2, &scene::SceneModel::lblPictF2,
-        &scene::SceneModel::lblPictT1, &scene::SceneModel::lblPictT2,
-    };
     const bool visible = controls_.isChecked(CheckBox::chkLabels);
-    for (auto name : kNames)
+    for (auto name : scene::kForceNameLabels)
         (scene_.*name).visible = visible;
 }
 

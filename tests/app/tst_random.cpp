@@ -255,22 +255,6 @@ double accelerationFor(const Controls& c)
     return (m2 * kGravity * std::cos(beta) - m1 * kGravity * std::cos(alpha)) / (m1 + m2);
 }
 
-/// The force arrows (shafts and barbs) and their names in the drawing.
-constexpr std::array kForceLines{
-    &scene::SceneModel::lnM1g, &scene::SceneModel::lnAux1M1g, &scene::SceneModel::lnAux2M1g,
-    &scene::SceneModel::lnN1,  &scene::SceneModel::lnAux1N1,  &scene::SceneModel::lnAux2N1,
-    &scene::SceneModel::lnF1,  &scene::SceneModel::lnAux1F1,  &scene::SceneModel::lnAux2F1,
-    &scene::SceneModel::lnT1,  &scene::SceneModel::lnAux1T1,  &scene::SceneModel::lnAux2T1,
-    &scene::SceneModel::lnM2g, &scene::SceneModel::lnAux1M2g, &scene::SceneModel::lnAux2M2g,
-    &scene::SceneModel::lnN2,  &scene::SceneModel::lnAux1N2,  &scene::SceneModel::lnAux2N2,
-    &scene::SceneModel::lnF2,  &scene::SceneModel::lnAux1F2,  &scene::SceneModel::lnAux2F2,
-    &scene::SceneModel::lnT2,  &scene::SceneModel::lnAux1T2,  &scene::SceneModel::lnAux2T2,
-};
-constexpr std::array kForceNames{
-    &scene::SceneModel::lblPictM1g, &scene::SceneModel::lblPictN1, &scene::SceneModel::lblPictF1,
-    &scene::SceneModel::lblPictT1,  &scene::SceneModel::lblPictM2g, &scene::SceneModel::lblPictN2,
-    &scene::SceneModel::lblPictF2,  &scene::SceneModel::lblPictT2,
-};
 /// The value boxes inside the drawing: weights and forces along the planes.
 constexpr std::array kDrawnBoxes{
     &scene::SceneModel::lblW1, &scene::SceneModel::lblF1, &scene::SceneModel::lblW2, &scene::SceneModel::lblF2,
@@ -782,11 +766,11 @@ QString TestRandom::violation(bool betweenEvents) const
             return QStringLiteral("%1 is disabled").arg(widget->objectName());
     }
 
-    for (auto line : kForceLines) {
+    for (auto line : scene::kForceArrowLines) {
         if ((scene.*line).visible != c.chkForces->isChecked())
             return QStringLiteral("an arrow does not follow Show Forces: %1").arg(describe(scene.*line));
     }
-    for (auto name : kForceNames) {
+    for (auto name : scene::kForceNameLabels) {
         if ((scene.*name).visible != c.chkLabels->isChecked())
             return QStringLiteral("a force's name does not follow Show Labels");
     }
