@@ -4,7 +4,7 @@
 // measurement there and prints the figures as "name value" lines.
 #pragma once
 
-#include "program.h"
+#include "app/program.h"
 
 #include <QObject>
 

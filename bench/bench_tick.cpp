@@ -5,7 +5,7 @@
 #include "bench_tick.h"
 
 #include "bench_program.h"
-#include "simulation.h"
+#include "sim/simulation.h"
 
 #include <QAbstractSlider>
 #include <QCoreApplication>

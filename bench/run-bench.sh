@@ -32,7 +32,7 @@ if ! command -v valgrind >/dev/null 2>&1 || ! command -v callgrind_annotate >/de
 fi
 
 echo "Building the benchmark programs in $build ..." >&2
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSLANTOR_SANITIZE=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSLANTOR_SANITIZE=OFF -DSLANTOR_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target bench-slantor bench-bare bench-launch >/dev/null
 
 slantor=$build/bench/bench-slantor

@@ -11,7 +11,7 @@ export QT_QPA_PLATFORM=offscreen
 for variant in plain sanitized; do
     if [ "$variant" = plain ]; then dir=build sanitize=OFF; else dir=build-sanitize sanitize=ON; fi
     echo "== $variant build in $dir"
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSLANTOR_WERROR=ON -DSLANTOR_SANITIZE="$sanitize"
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSLANTOR_WERROR=ON -DSLANTOR_SANITIZE="$sanitize" -DSLANTOR_BENCHMARKS=ON
     cmake --build "$dir" -j "$(nproc)"
     ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
 done

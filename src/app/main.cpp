@@ -1,5 +1,5 @@
 // Slantor: Newton's second law for two blocks on two inclined planes.
-#include "program.h"
+#include "app/program.h"
 
 int main(int argc, char* argv[])
 {

@@ -1,13 +1,13 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
-#include "accessible_interfaces.h"
-#include "announcer.h"
-#include "fonts.h"
-#include "info_commands.h"
-#include "layout_units.h"
-#include "picture_box.h"
-#include "slider_bar.h"
-#include "value_box.h"
+#include "a11y/accessible_interfaces.h"
+#include "a11y/announcer.h"
+#include "scene/fonts.h"
+#include "ui/info_commands.h"
+#include "app/layout_units.h"
+#include "scene/picture_box.h"
+#include "app/slider_bar.h"
+#include "app/value_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,7 +91,7 @@ QLabel* makeCaption(QWidget* parent, const char* name, QRect geometry, const QSt
 /// in the default font and colour; empty until the program writes it. `what`
 /// and `unit` are what a screen reader says about it.
 ValueBox* makeValueBox(QWidget* parent, const char* name, QRect geometry, const QColor& background,
-                       const QString& what, sim::Unit unit)
+                       const QString& what, a11y::Unit unit)
 {
     auto* box = new ValueBox(what, unit, parent);
     box->setObjectName(QLatin1String(name));
@@ -141,7 +141,7 @@ const std::array kFrameCaptions{
 /// the unit its number is read with.
 struct Spoken {
     std::array<const char*, 2> what;
-    sim::Unit unit;
+    a11y::Unit unit;
 };
 
 struct TwinValueBox {
@@ -154,16 +154,16 @@ struct TwinValueBox {
 const std::array kFrameValueBoxes{
     TwinValueBox{{{"lblM1", "lblM2"}, {layoutRect(1632, 240, 276, 228), layoutRect(1632, 240, 276, 228)}},
                  {sim::Caption::lblM1, sim::Caption::lblM2}, kLightCyan,
-                 {{"Mass M1", "Mass M2"}, sim::Unit::Kilograms}},
+                 {{"Mass M1", "Mass M2"}, a11y::Unit::Kilograms}},
     TwinValueBox{{{"lblAlpha", "lblBeta"}, {layoutRect(1632, 696, 276, 228), layoutRect(1632, 696, 276, 228)}},
                  {sim::Caption::lblAlpha, sim::Caption::lblBeta}, kLightCyan,
-                 {{"Angle of plane 1", "Angle of plane 2"}, sim::Unit::Degrees}},
+                 {{"Angle of plane 1", "Angle of plane 2"}, a11y::Unit::Degrees}},
     TwinValueBox{{{"lblN1", "lblN2"}, {layoutRect(420, 1152, 552, 240), layoutRect(408, 1152, 552, 240)}},
                  {sim::Caption::lblN1, sim::Caption::lblN2}, kLightYellow,
-                 {{"Normal force on M1", "Normal force on M2"}, sim::Unit::Newtons}},
+                 {{"Normal force on M1", "Normal force on M2"}, a11y::Unit::Newtons}},
     TwinValueBox{{{"lblRedT", "lblBlueT"}, {layoutRect(1536, 1152, 552, 240), layoutRect(1524, 1152, 552, 240)}},
                  {sim::Caption::lblRedT, sim::Caption::lblBlueT}, kLightYellow,
-                 {{"Tension on M1", "Tension on M2"}, sim::Unit::Newtons}},
+                 {{"Tension on M1", "Tension on M2"}, a11y::Unit::Newtons}},
 };
 
 struct TwinBorder {
@@ -191,10 +191,10 @@ struct TwinSlider {
 const std::array kFrameSliders{
     TwinSlider{{{"hscM1", "hscM2"}, {layoutRect(408, 288, 1140, 156), layoutRect(408, 288, 1140, 156)}},
                {sim::Slider::hscM1, sim::Slider::hscM2}, 10, 2, sim::kStartMassKg,
-               {{"Mass M1", "Mass M2"}, sim::Unit::Kilograms}},
+               {{"Mass M1", "Mass M2"}, a11y::Unit::Kilograms}},
     TwinSlider{{{"hscAlpha", "hscBeta"}, {layoutRect(408, 744, 1140, 156), layoutRect(408, 744, 1140, 156)}},
                {sim::Slider::hscAlpha, sim::Slider::hscBeta}, 90, 5, sim::kStartAngleDegrees,
-               {{"Angle of plane 1", "Angle of plane 2"}, sim::Unit::Degrees}},
+               {{"Angle of plane 1", "Angle of plane 2"}, a11y::Unit::Degrees}},
 };
 
 template <typename Enum>
@@ -206,16 +206,16 @@ constexpr std::size_t index(Enum value)
 } // namespace
 
 VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
-    : VuvaVedIzo1(std::make_unique<QtAnnouncer>(), nullptr, parent)
+    : VuvaVedIzo1(std::make_unique<a11y::QtAnnouncer>(), nullptr, parent)
 {
 }
 
-VuvaVedIzo1::VuvaVedIzo1(Announcer& announcer, QWidget* parent)
+VuvaVedIzo1::VuvaVedIzo1(a11y::Announcer& announcer, QWidget* parent)
     : VuvaVedIzo1(nullptr, &announcer, parent)
 {
 }
 
-VuvaVedIzo1::VuvaVedIzo1(std::unique_ptr<Announcer> ownAnnouncer, Announcer* announcer, QWidget* parent)
+VuvaVedIzo1::VuvaVedIzo1(std::unique_ptr<a11y::Announcer> ownAnnouncer, a11y::Announcer* announcer, QWidget* parent)
     : QMainWindow(parent),
       format_(QLocale::system().decimalPoint().toStdString()),
       simulation_(scene_, *this, format_),
@@ -224,7 +224,7 @@ VuvaVedIzo1::VuvaVedIzo1(std::unique_ptr<Announcer> ownAnnouncer, Announcer* ann
       narrator_(announcer ? *announcer : *ownAnnouncer_, format_)
 {
     // Before any control exists: Qt keeps the first interface it makes for each.
-    installAccessibleInterfaces();
+    a11y::installAccessibleInterfaces();
 
     setObjectName(QStringLiteral("VuvaVedIzo1"));
     setWindowTitle(ui::windowTitle());
@@ -244,7 +244,7 @@ VuvaVedIzo1::VuvaVedIzo1(std::unique_ptr<Announcer> ownAnnouncer, Announcer* ann
     title->setAutoFillBackground(true);
 
     auto* status = makeValueBox(client, "lblStatus", layoutRect(120, 4704, 5724, 240), kLightYellow,
-                                QStringLiteral("Status line"), sim::Unit::None);
+                                QStringLiteral("Status line"), a11y::Unit::None);
     status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     status->setText(QString::fromUtf8(sim::kStartUpText));
     captions_[index(sim::Caption::lblStatus)] = status;
@@ -324,7 +324,7 @@ VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
     row.caption = makeCaption(client, "Label4", layoutRect(336, 528, 1212, 192), QStringLiteral("Acceleration ="),
                               Look::Bold);
     row.value = makeValueBox(client, "lblAccel", layoutRect(1572, 504, 552, 240), kLightCyan,
-                             QStringLiteral("Acceleration"), sim::Unit::MetresPerSecondSquared);
+                             QStringLiteral("Acceleration"), a11y::Unit::MetresPerSecondSquared);
     captions_[index(sim::Caption::lblAccel)] = row.value;
     row.unit = makeCaption(client, "Label5", layoutRect(2208, 504, 396, 192), QStringLiteral("m/s\u00b2"), Look::Bold,
                            Qt::AlignLeft | Qt::AlignVCenter);
@@ -433,12 +433,12 @@ void VuvaVedIzo1::run(Handler handler)
         narrator_.announceChanges(motion());
 }
 
-sim::Motion VuvaVedIzo1::motion() const
+a11y::Motion VuvaVedIzo1::motion() const
 {
     if (tmrDeltT_.timer()->isActive())
-        return sim::Motion::Moving;
+        return a11y::Motion::Moving;
     // Start stays locked from the motion's start until Reset.
-    return lockables_[index(sim::Lockable::cmdStart)]->isEnabled() ? sim::Motion::AtRest : sim::Motion::Stopped;
+    return lockables_[index(sim::Lockable::cmdStart)]->isEnabled() ? a11y::Motion::AtRest : a11y::Motion::Stopped;
 }
 
 int VuvaVedIzo1::sliderValue(sim::Slider slider) const

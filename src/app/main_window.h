@@ -3,12 +3,12 @@
 // It owns the scene and the simulation and wires every signal to its handler.
 #pragma once
 
-#include "motion_timer.h"
-#include "narrator.h"
-#include "number_format.h"
-#include "scene_model.h"
-#include "simulation.h"
-#include "window_controls.h"
+#include "app/motion_timer.h"
+#include "a11y/narrator.h"
+#include "sim/number_format.h"
+#include "scene/scene_model.h"
+#include "sim/simulation.h"
+#include "sim/window_controls.h"
 
 #include <QMainWindow>
 
@@ -24,9 +24,12 @@ namespace slantor::scene {
 class PictureBox;
 }
 
+namespace slantor::a11y {
+class Announcer;
+}
+
 namespace slantor::app {
 
-class Announcer;
 class SliderBar;
 class ValueBox;
 
@@ -38,7 +41,7 @@ public:
     explicit VuvaVedIzo1(QWidget* parent = nullptr);
     /// The same window, handing its accessibility events to `announcer`,
     /// which must outlive it.
-    explicit VuvaVedIzo1(Announcer& announcer, QWidget* parent = nullptr);
+    explicit VuvaVedIzo1(a11y::Announcer& announcer, QWidget* parent = nullptr);
     ~VuvaVedIzo1() override;
 
     const scene::SceneModel& scene() const { return scene_; }
@@ -50,7 +53,7 @@ protected:
 private:
     using Handler = void (sim::Simulation::*)();
 
-    VuvaVedIzo1(std::unique_ptr<Announcer> ownAnnouncer, Announcer* announcer, QWidget* parent);
+    VuvaVedIzo1(std::unique_ptr<a11y::Announcer> ownAnnouncer, a11y::Announcer* announcer, QWidget* parent);
 
     struct AccelerationRow {
         QLabel* caption;
@@ -67,7 +70,7 @@ private:
     /// once the outermost handler has finished, announces what has changed.
     void run(Handler handler);
     /// How the blocks stand, as the picture's words tell it.
-    sim::Motion motion() const;
+    a11y::Motion motion() const;
 
     // sim::WindowControls
     int sliderValue(sim::Slider slider) const override;
@@ -82,8 +85,8 @@ private:
     scene::SceneModel scene_;
     sim::Simulation simulation_;
     MotionTimer tmrDeltT_;
-    std::unique_ptr<Announcer> ownAnnouncer_;
-    Narrator narrator_;
+    std::unique_ptr<a11y::Announcer> ownAnnouncer_;
+    a11y::Narrator narrator_;
     scene::PictureBox* picture_ = nullptr;
     std::array<SliderBar*, 4> sliders_{};    ///< by sim::Slider
     std::array<QCheckBox*, 2> checkBoxes_{}; ///< by sim::CheckBox

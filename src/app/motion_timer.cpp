@@ -1,4 +1,4 @@
-#include "motion_timer.h"
+#include "app/motion_timer.h"
 
 #include <QTimer>
 

@@ -1,11 +1,11 @@
-#include "slider_bar.h"
+#include "app/slider_bar.h"
 
 #include <QKeyEvent>
 
 namespace slantor::app {
 
 SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, const QString& what,
-                     sim::Unit unit, sim::NumberFormat format, QWidget* parent)
+                     a11y::Unit unit, sim::NumberFormat format, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent), unit_(unit), format_(std::move(format))
 {
     setAccessibleName(what);
@@ -21,7 +21,7 @@ SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int
 
 QString SliderBar::spokenValue() const
 {
-    return QString::fromStdString(sim::withUnit(format_.whole(value()), unit_));
+    return QString::fromStdString(a11y::withUnit(format_.whole(value()), unit_));
 }
 
 void SliderBar::keyPressEvent(QKeyEvent* event)

@@ -2,24 +2,25 @@
 // once it is committed and that the keyboard can move.
 #pragma once
 
-#include "number_format.h"
-#include "spoken_text.h"
+#include "sim/number_format.h"
+#include "a11y/spoken_control.h"
+#include "a11y/spoken_text.h"
 
 #include <QScrollBar>
 
 namespace slantor::app {
 
-class SliderBar : public QScrollBar {
+class SliderBar : public QScrollBar, public a11y::SpokenSlider {
     Q_OBJECT
 
 public:
     /// `what` names the slider for a screen reader ("Mass M1"); its value is
     /// read in `format` with `unit` ("5 kilograms").
     SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, const QString& what,
-              sim::Unit unit, sim::NumberFormat format, QWidget* parent);
+              a11y::Unit unit, sim::NumberFormat format, QWidget* parent);
 
     /// The value as a listener hears it: "45 degrees".
-    QString spokenValue() const;
+    QString spokenValue() const override;
 
 protected:
     /// Right and Page Down raise the value, Left and Page Up lower it. Qt's own
@@ -27,7 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    sim::Unit unit_;
+    a11y::Unit unit_;
     sim::NumberFormat format_;
 };
 

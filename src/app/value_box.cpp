@@ -1,8 +1,8 @@
-#include "value_box.h"
+#include "app/value_box.h"
 
 namespace slantor::app {
 
-ValueBox::ValueBox(const QString& what, sim::Unit unit, QWidget* parent)
+ValueBox::ValueBox(const QString& what, a11y::Unit unit, QWidget* parent)
     : QLabel(parent), unit_(unit)
 {
     // Besides naming the box, a non-empty accessible name stops QLabel from
@@ -13,9 +13,9 @@ ValueBox::ValueBox(const QString& what, sim::Unit unit, QWidget* parent)
 
 QString ValueBox::spokenName() const
 {
-    if (unit_ == sim::Unit::None)
+    if (unit_ == a11y::Unit::None)
         return text();
-    return QString::fromStdString(sim::valueName(what().toStdString(), text().toStdString(), unit_));
+    return QString::fromStdString(a11y::valueName(what().toStdString(), text().toStdString(), unit_));
 }
 
 } // namespace slantor::app

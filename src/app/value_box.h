@@ -2,30 +2,30 @@
 // what the number is and reads it with its unit.
 #pragma once
 
-#include "spoken_text.h"
+#include "a11y/spoken_control.h"
 
 #include <QLabel>
 
 namespace slantor::app {
 
-class ValueBox : public QLabel {
+class ValueBox : public QLabel, public a11y::SpokenValueBox {
     Q_OBJECT
 
 public:
     /// `what` says what the box shows ("Tension on M1"); its number is read
     /// with `unit`. A box with Unit::None is read as its text alone.
-    ValueBox(const QString& what, sim::Unit unit, QWidget* parent);
+    ValueBox(const QString& what, a11y::Unit unit, QWidget* parent);
 
     /// What a listener hears: "Tension on M1: 34.68 newtons", or "Acceleration"
     /// while the box is empty; the text itself for a box without a unit.
-    QString spokenName() const;
+    QString spokenName() const override;
 
     /// What the box shows, in words ("Tension on M1").
     QString what() const { return accessibleName(); }
-    sim::Unit unit() const { return unit_; }
+    a11y::Unit unit() const override { return unit_; }
 
 private:
-    sim::Unit unit_;
+    a11y::Unit unit_;
 };
 
 } // namespace slantor::app

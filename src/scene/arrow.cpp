@@ -1,6 +1,6 @@
-#include "arrow.h"
+#include "scene/arrow.h"
 
-#include "scene_model.h"
+#include "scene/scene_model.h"
 
 namespace slantor::scene {
 

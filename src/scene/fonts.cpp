@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "scene/fonts.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "picture_box.h"
+#include "scene/picture_box.h"
 
-#include "fonts.h"
-#include "scene_model.h"
+#include "scene/fonts.h"
+#include "scene/scene_model.h"
 
 #include <QHelpEvent>
 #include <QPainter>

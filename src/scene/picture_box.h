@@ -3,7 +3,7 @@
 // the labels in it.
 #pragma once
 
-#include "scene_model.h"
+#include "scene/scene_model.h"
 
 #include <QStaticText>
 #include <QWidget>

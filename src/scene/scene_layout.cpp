@@ -4,7 +4,7 @@
 // per inch), measured from the top left of the drawing surface, and converted
 // once to drawing units in single precision: the surface is 4668 layout units
 // across for 350 drawing units and 3660 down for 318.
-#include "scene_model.h"
+#include "scene/scene_model.h"
 
 #include <algorithm>
 #include <array>

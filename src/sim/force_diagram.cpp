@@ -1,9 +1,9 @@
 // The four forces on each block: their values in the boxes, their arrows from
 // the block's centre and the name at each arrow's tip.
-#include "simulation.h"
+#include "sim/simulation.h"
 
-#include "physics.h"
-#include "scene_model.h"
+#include "sim/physics.h"
+#include "scene/scene_model.h"
 
 #include <array>
 #include <cmath>

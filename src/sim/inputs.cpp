@@ -1,7 +1,7 @@
 // The mass sliders, the two check boxes and Reset.
-#include "simulation.h"
+#include "sim/simulation.h"
 
-#include "scene_model.h"
+#include "scene/scene_model.h"
 
 namespace slantor::sim {
 

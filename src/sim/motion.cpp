@@ -1,9 +1,9 @@
 // Start and the motion: both blocks slide along their planes, the step growing
 // with the square of the tick count, until block 1 has gone 50 drawing units.
-#include "simulation.h"
+#include "sim/simulation.h"
 
-#include "physics.h"
-#include "scene_model.h"
+#include "sim/physics.h"
+#include "scene/scene_model.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "number_format.h"
+#include "sim/number_format.h"
 
 #include <array>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "physics.h"
+#include "sim/physics.h"
 
 #include <cmath>
 #include <limits>

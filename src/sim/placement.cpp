@@ -1,9 +1,9 @@
 // Turning a plane about the apex when its angle changes, carrying its block and
 // laying its cord again from the pulley.
-#include "simulation.h"
+#include "sim/simulation.h"
 
-#include "physics.h"
-#include "scene_model.h"
+#include "sim/physics.h"
+#include "scene/scene_model.h"
 
 #include <cmath>
 

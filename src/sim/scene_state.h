@@ -3,7 +3,7 @@
 // lengths and the acceleration in double, the masses as 16-bit integers.
 #pragma once
 
-#include "arrow.h"
+#include "scene/arrow.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,9 +4,9 @@
 // completion on the one GUI thread.
 #pragma once
 
-#include "number_format.h"
-#include "scene_state.h"
-#include "window_controls.h"
+#include "sim/number_format.h"
+#include "sim/scene_state.h"
+#include "sim/window_controls.h"
 
 namespace slantor::scene {
 struct SceneModel;

@@ -1,8 +1,8 @@
 // The load and activate sequences that fill the scene state at start-up.
-#include "simulation.h"
+#include "sim/simulation.h"
 
-#include "physics.h"
-#include "scene_model.h"
+#include "sim/physics.h"
+#include "scene/scene_model.h"
 
 #include <cmath>
 

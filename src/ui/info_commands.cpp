@@ -1,6 +1,6 @@
-#include "info_commands.h"
+#include "ui/info_commands.h"
 
-#include "publisher.h"
+#include "ui/publisher.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 // read through Qt's accessibility interfaces, and the events the window hands
 // to Qt when they change. Offscreen, Qt drops those events, so the window is
 // given an Announcer that records them instead.
-#include "announcer.h"
-#include "main_window.h"
+#include "a11y/announcer.h"
+#include "app/main_window.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>
@@ -79,7 +79,7 @@ struct Heard {
     QVariant value; ///< a value change's value
 };
 
-class RecordingAnnouncer : public app::Announcer {
+class RecordingAnnouncer : public a11y::Announcer {
 public:
     void announce(QAccessibleEvent& event) override
     {

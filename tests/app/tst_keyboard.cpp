@@ -1,8 +1,8 @@
 // The whole program without a mouse: a typical run made with key presses only,
 // from the focus at start-up through the sliders, Start, Reset, the check boxes
 // and both menus, to File, Exit.
-#include "main_window.h"
-#include "scene_model.h"
+#include "app/main_window.h"
+#include "scene/scene_model.h"
 #include "window_probe.h"
 
 #include <QApplication>

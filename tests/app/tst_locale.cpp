@@ -1,8 +1,8 @@
 // Numbers in the user's locale: run by CTest with a German locale, where the
 // decimal separator is a comma. Every box of the window and of the drawing
 // area shows its number that way; whole numbers stay as they are.
-#include "main_window.h"
-#include "scene_model.h"
+#include "app/main_window.h"
+#include "scene/scene_model.h"
 #include "window_probe.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The menu bar of the real window: File, Exit and Help with Content and About,
 // and the two information boxes they open.
-#include "main_window.h"
-#include "publisher.h"
+#include "app/main_window.h"
+#include "ui/publisher.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>

@@ -3,9 +3,9 @@
 // hides the force arrows, and the tooltips of the labels in the picture.
 //
 // Run twice by CTest: at a device pixel ratio of 1 and with QT_SCALE_FACTOR=2.
-#include "main_window.h"
-#include "picture_box.h"
-#include "scene_model.h"
+#include "app/main_window.h"
+#include "scene/picture_box.h"
+#include "scene/scene_model.h"
 #include "window_probe.h"
 
 #include <QApplication>

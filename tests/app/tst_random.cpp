@@ -10,9 +10,9 @@
 // events (`--events N` sets how many). The ticks of the motion timer come in
 // real time, so how far a motion has got when an event comes may differ from
 // run to run; the events themselves do not.
-#include "main_window.h"
+#include "app/main_window.h"
 #include "qt_messages.h"
-#include "scene_model.h"
+#include "scene/scene_model.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>

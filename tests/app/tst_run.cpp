@@ -1,9 +1,9 @@
 // Runs through the real window as a user makes them: set the masses, press
 // Start, watch the blocks move on the real motion timer until they stop, and
 // press Reset, after the motion or while it runs.
-#include "main_window.h"
-#include "picture_box.h"
-#include "scene_model.h"
+#include "app/main_window.h"
+#include "scene/picture_box.h"
+#include "scene/scene_model.h"
 #include "window_probe.h"
 
 #include <QCheckBox>

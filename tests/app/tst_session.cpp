@@ -7,8 +7,8 @@
 // Built for leak checkers: the sanitized build runs it with LeakSanitizer, the
 // plain build once under valgrind's memcheck. Every check that fails prints a
 // line and makes the program end with 1.
-#include "main_window.h"
-#include "program.h"
+#include "app/main_window.h"
+#include "app/program.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The four sliders of the real window: their ranges and steps, the keyboard,
 // dragging, and the change handler that each value change runs.
-#include "main_window.h"
-#include "scene_model.h"
+#include "app/main_window.h"
+#include "scene/scene_model.h"
 #include "window_probe.h"
 
 #include <QApplication>

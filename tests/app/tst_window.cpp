@@ -1,8 +1,8 @@
 // The main window as it opens: where the controls sit, what they say, in which
 // font and colours, which control lies on top where two overlap, and that
 // resizing the window moves nothing.
-#include "main_window.h"
-#include "publisher.h"
+#include "app/main_window.h"
+#include "ui/publisher.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The arrow: a shaft from tail to tip on whole drawing units and a head one
 // fifth of the shaft long, placed on three line elements it does not own.
-#include "arrow.h"
-#include "scene_model.h"
+#include "scene/arrow.h"
+#include "scene/scene_model.h"
 
 #include <QLine>
 #include <QPointF>

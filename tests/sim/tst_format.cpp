@@ -1,8 +1,8 @@
 // How numbers reach the user and the arrows: the two-decimal format of every
 // force, tension and acceleration, whole numbers for the sliders' boxes, and
 // the rounding of coordinates to the whole drawing units an arrow takes.
-#include "number_format.h"
-#include "physics.h"
+#include "sim/number_format.h"
+#include "sim/physics.h"
 
 #include <QTest>
 

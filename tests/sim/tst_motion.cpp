@@ -1,7 +1,7 @@
 // Start and the motion: the acceleration shown, the threshold below which the
 // scene stays at rest, the blocks' tick-by-tick travel, the stop after 50
 // drawing units, and the inputs locked until Reset, which ends any motion.
-#include "physics.h"
+#include "sim/physics.h"
 #include "sim_checks.h"
 
 #include <QTest>

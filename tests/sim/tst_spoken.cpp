@@ -1,24 +1,24 @@
 // What a screen reader says, built without a window: numbers with their units
 // in words, and the picture told in sentences that follow the simulation.
 #include "sim_checks.h"
-#include "spoken_text.h"
+#include "a11y/spoken_text.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(slantor::sim::Unit)
-Q_DECLARE_METATYPE(slantor::sim::Motion)
+Q_DECLARE_METATYPE(slantor::a11y::Unit)
+Q_DECLARE_METATYPE(slantor::a11y::Motion)
 
 namespace slantor::testing {
 
 using sim::CheckBox;
-using sim::Motion;
-using sim::Unit;
+using a11y::Motion;
+using a11y::Unit;
 
 namespace {
 
 QString describe(const FakeWindow& w, Motion motion, const sim::NumberFormat& format = sim::NumberFormat())
 {
-    return QString::fromStdString(sim::describePicture(w.simulation.state(), w.scene, motion, format));
+    return QString::fromStdString(a11y::describePicture(w.simulation.state(), w.scene, motion, format));
 }
 
 /// One block's forces as the description must give them, in the numbers its
@@ -80,7 +80,7 @@ void TestSpoken::numberWithUnit()
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
     QFETCH(QString, spoken);
-    QCOMPARE(QString::fromStdString(sim::withUnit(shownNumber.toStdString(), unit)), spoken);
+    QCOMPARE(QString::fromStdString(a11y::withUnit(shownNumber.toStdString(), unit)), spoken);
 }
 
 void TestSpoken::valueBoxName_data()
@@ -102,7 +102,7 @@ void TestSpoken::valueBoxName()
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(sim::valueName(what.toStdString(), shownNumber.toStdString(), unit)), name);
+    QCOMPARE(QString::fromStdString(a11y::valueName(what.toStdString(), shownNumber.toStdString(), unit)), name);
 }
 
 void TestSpoken::pictureDescription_data()
@@ -244,7 +244,7 @@ void TestSpoken::rememberedDescriptionFollowsEveryChange()
     FakeWindow w;
     w.start();
     w.moveSlider(sim::Slider::hscM2, 8);
-    sim::PictureDescriber describer{sim::NumberFormat()};
+    a11y::PictureDescriber describer{sim::NumberFormat()};
     Motion motion = Motion::AtRest;
     const std::string before = describer.describe(w.simulation.state(), w.scene, motion);
     QCOMPARE(QString::fromStdString(before), describe(w, motion));

@@ -3,9 +3,9 @@
 // window does, and every call is logged in order.
 #pragma once
 
-#include "scene_model.h"
-#include "simulation.h"
-#include "window_controls.h"
+#include "scene/scene_model.h"
+#include "sim/simulation.h"
+#include "sim/window_controls.h"
 
 #include <map>
 #include <string>

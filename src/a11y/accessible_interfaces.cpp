@@ -1,14 +1,15 @@
-#include "accessible_interfaces.h"
+#include "a11y/accessible_interfaces.h"
 
-#include "picture_box.h"
-#include "slider_bar.h"
-#include "spoken_text.h"
-#include "value_box.h"
+#include "scene/picture_box.h"
+#include "a11y/spoken_control.h"
+#include "a11y/spoken_text.h"
 
+#include <QAbstractSlider>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 
-namespace slantor::app {
+namespace slantor::a11y {
 
 namespace {
 
@@ -16,7 +17,10 @@ namespace {
 /// its unit, and its value interface gives the numbers.
 class AccessibleSlider : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit AccessibleSlider(SliderBar* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    AccessibleSlider(QAbstractSlider* slider, const SpokenSlider& spoken)
+        : QAccessibleWidget(slider, QAccessible::Slider), spoken_(spoken)
+    {
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -28,7 +32,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return slider()->spokenValue();
+            return spoken_.spokenValue();
         return QAccessibleWidget::text(t);
     }
 
@@ -45,24 +49,30 @@ public:
     QVariant minimumStepSize() const override { return slider()->singleStep(); }
 
 private:
-    SliderBar* slider() const { return static_cast<SliderBar*>(widget()); }
+    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
+
+    const SpokenSlider& spoken_;
 };
 
 /// A value box, named with what it shows and its number in words; the status
 /// line, read as its text.
 class AccessibleValueBox : public QAccessibleWidget {
 public:
-    explicit AccessibleValueBox(ValueBox* box)
-        : QAccessibleWidget(box, box->unit() == sim::Unit::None ? QAccessible::StatusBar : QAccessible::StaticText)
+    AccessibleValueBox(QLabel* box, const SpokenValueBox& spoken)
+        : QAccessibleWidget(box, spoken.unit() == Unit::None ? QAccessible::StatusBar : QAccessible::StaticText),
+          spoken_(spoken)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const ValueBox*>(widget())->spokenName();
+            return spoken_.spokenName();
         return QAccessibleWidget::text(t);
     }
+
+private:
+    const SpokenValueBox& spoken_;
 };
 
 /// One of the numbers shown inside the picture. It is drawn, not a widget, so
@@ -84,7 +94,7 @@ public:
     {
         if (t != QAccessible::Name || !picture_)
             return QString();
-        return QString::fromStdString(sim::valueName(kPictureValues[index_].what, label().caption, sim::Unit::Newtons));
+        return QString::fromStdString(a11y::valueName(kPictureValues[index_].what, label().caption, a11y::Unit::Newtons));
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -172,13 +182,21 @@ private:
 
 QAccessibleInterface* createInterface(const QString& className, QObject* object)
 {
-    // Qt asks with the name of each class from the object's own down to QObject.
-    if (className == QLatin1String(SliderBar::staticMetaObject.className()))
-        return new AccessibleSlider(static_cast<SliderBar*>(object));
-    if (className == QLatin1String(ValueBox::staticMetaObject.className()))
-        return new AccessibleValueBox(static_cast<ValueBox*>(object));
-    if (className == QLatin1String(scene::PictureBox::staticMetaObject.className()))
-        return new AccessiblePicture(static_cast<scene::PictureBox*>(object));
+    // Qt asks with the name of each class from the object's own down to
+    // QObject, and takes the first answer: the object's own class decides.
+    // Controls are known by what they say, not by the window's classes.
+    if (object == nullptr || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (auto* slider = qobject_cast<QAbstractSlider*>(object)) {
+        if (const auto* spoken = dynamic_cast<const SpokenSlider*>(object))
+            return new AccessibleSlider(slider, *spoken);
+    }
+    if (auto* box = qobject_cast<QLabel*>(object)) {
+        if (const auto* spoken = dynamic_cast<const SpokenValueBox*>(object))
+            return new AccessibleValueBox(box, *spoken);
+    }
+    if (auto* picture = qobject_cast<scene::PictureBox*>(object))
+        return new AccessiblePicture(picture);
     return nullptr;
 }
 
@@ -193,4 +211,4 @@ void installAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-} // namespace slantor::app
+} // namespace slantor::a11y

@@ -1,11 +1,14 @@
-#include "spoken_text.h"
+#include "a11y/spoken_text.h"
 
-#include "scene_model.h"
-#include "scene_state.h"
+#include "scene/scene_model.h"
+#include "sim/scene_state.h"
 
 #include <cmath>
 
-namespace slantor::sim {
+namespace slantor::a11y {
+
+using sim::NumberFormat;
+using sim::SceneState;
 
 namespace {
 
@@ -175,4 +178,4 @@ const std::string& PictureDescriber::describe(const SceneState& state, const sce
     return text_;
 }
 
-} // namespace slantor::sim
+} // namespace slantor::a11y

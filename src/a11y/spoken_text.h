@@ -3,7 +3,7 @@
 // without a window; every number comes through the window's NumberFormat.
 #pragma once
 
-#include "number_format.h"
+#include "sim/number_format.h"
 
 #include <optional>
 #include <string>
@@ -14,8 +14,10 @@ struct SceneModel;
 }
 
 namespace slantor::sim {
-
 struct SceneState;
+}
+
+namespace slantor::a11y {
 
 /// The unit a shown number is read with.
 enum class Unit {
@@ -46,18 +48,18 @@ enum class Motion {
 /// The picture in sentences: which way the blocks move, each block's mass,
 /// plane and four forces with their directions, and which arrows and names are
 /// drawn. Forces that show as zero are given without a direction.
-std::string describePicture(const SceneState& state, const scene::SceneModel& scene, Motion motion,
-                            const NumberFormat& format);
+std::string describePicture(const sim::SceneState& state, const scene::SceneModel& scene, Motion motion,
+                            const sim::NumberFormat& format);
 
 /// describePicture with a memory: the motion redraws the diagrams every 40 ms
 /// with unchanged forces, so the words are built again only when something
 /// they mention has changed.
 class PictureDescriber {
 public:
-    explicit PictureDescriber(NumberFormat format) : format_(std::move(format)) {}
+    explicit PictureDescriber(sim::NumberFormat format) : format_(std::move(format)) {}
 
     /// The words for the picture as it stands now.
-    const std::string& describe(const SceneState& state, const scene::SceneModel& scene, Motion motion);
+    const std::string& describe(const sim::SceneState& state, const scene::SceneModel& scene, Motion motion);
 
 private:
     /// Everything describePicture reads.
@@ -70,9 +72,9 @@ private:
         friend bool operator==(const Inputs&, const Inputs&) = default;
     };
 
-    NumberFormat format_;
+    sim::NumberFormat format_;
     std::optional<Inputs> described_;
     std::string text_;
 };
 
-} // namespace slantor::sim
+} // namespace slantor::a11y

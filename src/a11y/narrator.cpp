@@ -1,46 +1,46 @@
-#include "narrator.h"
+#include "a11y/narrator.h"
 
-#include "accessible_interfaces.h"
-#include "announcer.h"
-#include "picture_box.h"
-#include "slider_bar.h"
-#include "value_box.h"
+#include "a11y/accessible_interfaces.h"
+#include "a11y/announcer.h"
+#include "scene/picture_box.h"
 
+#include <QAbstractSlider>
 #include <QAccessible>
+#include <QLabel>
 
-namespace slantor::app {
+namespace slantor::a11y {
 
 Narrator::Narrator(Announcer& announcer, sim::NumberFormat format)
     : announcer_(announcer), describer_(std::move(format))
 {
 }
 
-void Narrator::follow(std::vector<SliderBar*> sliders, std::vector<ValueBox*> valueBoxes,
+void Narrator::follow(std::vector<QAbstractSlider*> sliders, std::vector<QLabel*> valueBoxes,
                       scene::PictureBox* picture, const sim::SceneState& state)
 {
     sliders_.clear();
-    for (SliderBar* slider : sliders)
+    for (QAbstractSlider* slider : sliders)
         sliders_.emplace_back(slider, slider->value());
     valueBoxes_.clear();
-    for (ValueBox* box : valueBoxes)
+    for (QLabel* box : valueBoxes)
         valueBoxes_.emplace_back(box, box->text());
     picture_ = picture;
     state_ = &state;
 }
 
-void Narrator::settle(sim::Motion motion)
+void Narrator::settle(a11y::Motion motion)
 {
     catchUp(motion, false);
     settled_ = true;
 }
 
-void Narrator::announceChanges(sim::Motion motion)
+void Narrator::announceChanges(a11y::Motion motion)
 {
     if (settled_)
         catchUp(motion, true);
 }
 
-void Narrator::catchUp(sim::Motion motion, bool announce)
+void Narrator::catchUp(a11y::Motion motion, bool announce)
 {
     for (auto& [slider, heard] : sliders_) {
         if (slider->value() == heard)
@@ -89,4 +89,4 @@ void Narrator::catchUp(sim::Motion motion, bool announce)
     }
 }
 
-} // namespace slantor::app
+} // namespace slantor::a11y

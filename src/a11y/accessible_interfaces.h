@@ -4,11 +4,11 @@
 // words, with the numbers it shows as its children.
 #pragma once
 
-#include "scene_model.h"
+#include "scene/scene_model.h"
 
 #include <array>
 
-namespace slantor::app {
+namespace slantor::a11y {
 
 /// Makes Qt create this program's accessible interfaces for its sliders, value
 /// boxes and drawing area. Call once before the first of them is created; later
@@ -30,4 +30,4 @@ inline constexpr std::array<PictureValue, 4> kPictureValues{{
     {&scene::SceneModel::lblW2, "Weight W2 of M2"},
 }};
 
-} // namespace slantor::app
+} // namespace slantor::a11y

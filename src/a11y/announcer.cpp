@@ -1,12 +1,12 @@
-#include "announcer.h"
+#include "a11y/announcer.h"
 
 #include <QAccessible>
 
-namespace slantor::app {
+namespace slantor::a11y {
 
 void QtAnnouncer::announce(QAccessibleEvent& event)
 {
     QAccessible::updateAccessibility(&event);
 }
 
-} // namespace slantor::app
+} // namespace slantor::a11y

@@ -3,8 +3,8 @@
 // that have changed, and nothing when nothing has.
 #pragma once
 
-#include "accessible_interfaces.h"
-#include "spoken_text.h"
+#include "a11y/accessible_interfaces.h"
+#include "a11y/spoken_text.h"
 
 #include <QString>
 
@@ -12,6 +12,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+class QAbstractSlider;
+class QLabel;
 
 namespace slantor::scene {
 class PictureBox;
@@ -21,11 +24,9 @@ namespace slantor::sim {
 struct SceneState;
 }
 
-namespace slantor::app {
+namespace slantor::a11y {
 
 class Announcer;
-class SliderBar;
-class ValueBox;
 
 class Narrator {
 public:
@@ -33,32 +34,32 @@ public:
     Narrator(Announcer& announcer, sim::NumberFormat format);
 
     /// The controls and the picture to follow; each must outlive the narrator.
-    void follow(std::vector<SliderBar*> sliders, std::vector<ValueBox*> valueBoxes, scene::PictureBox* picture,
+    void follow(std::vector<QAbstractSlider*> sliders, std::vector<QLabel*> valueBoxes, scene::PictureBox* picture,
                 const sim::SceneState& state);
 
     /// Takes what every control says now as already heard, announcing nothing:
     /// the texts the window opens with. Nothing is announced before this.
-    void settle(sim::Motion motion);
+    void settle(a11y::Motion motion);
 
     /// Announces each text that differs from what was last heard: a slider's
     /// value, a value box's name, a number in the picture, the picture's words.
-    void announceChanges(sim::Motion motion);
+    void announceChanges(a11y::Motion motion);
 
 private:
-    void catchUp(sim::Motion motion, bool announce);
+    void catchUp(a11y::Motion motion, bool announce);
 
     Announcer& announcer_;
-    sim::PictureDescriber describer_;
+    a11y::PictureDescriber describer_;
     scene::PictureBox* picture_ = nullptr;
     const sim::SceneState* state_ = nullptr;
     bool settled_ = false;
 
     // What was last heard. Texts are compared as shown, not as spoken, so that
     // a tick that changes nothing builds no words.
-    std::vector<std::pair<SliderBar*, int>> sliders_;
-    std::vector<std::pair<ValueBox*, QString>> valueBoxes_;
+    std::vector<std::pair<QAbstractSlider*, int>> sliders_;
+    std::vector<std::pair<QLabel*, QString>> valueBoxes_;
     std::array<std::string, kPictureValues.size()> pictureValues_;
     std::string description_;
 };
 
-} // namespace slantor::app
+} // namespace slantor::a11y

@@ -5,7 +5,7 @@
 
 class QAccessibleEvent;
 
-namespace slantor::app {
+namespace slantor::a11y {
 
 class Announcer {
 public:
@@ -22,4 +22,4 @@ public:
     void announce(QAccessibleEvent& event) override;
 };
 
-} // namespace slantor::app
+} // namespace slantor::a11y
