@@ -1,18 +1,17 @@
 // The program's one window: the acceleration row, the two mass frames, the
 // check boxes, Start and Reset, the drawing area, the status line and the menus.
-// It owns the scene and the simulation and wires every signal to its handler.
+// It owns the scene, the simulation and the controls as the simulation sees
+// them, and wires every signal to its handler.
 #pragma once
 
-#include "app/motion_timer.h"
 #include "a11y/narrator.h"
+#include "app/widget_controls.h"
 #include "sim/number_format.h"
 #include "scene/scene_model.h"
 #include "sim/simulation.h"
-#include "sim/window_controls.h"
 
 #include <QMainWindow>
 
-#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -33,7 +32,7 @@ namespace slantor::app {
 class SliderBar;
 class ValueBox;
 
-class VuvaVedIzo1 : public QMainWindow, private sim::WindowControls {
+class VuvaVedIzo1 : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -61,10 +60,34 @@ private:
         QLabel* unit;
     };
 
+    /// The controls that lie in the client area itself, as built: the window
+    /// stacks them, orders them for the keyboard and wires them afterwards.
+    struct ClientArea {
+        QLabel* title;
+        ValueBox* status;
+        AccelerationRow acceleration;
+        QPushButton* start;
+        QGroupBox* frameM1;
+        QGroupBox* frame3;
+        QGroupBox* frameM2;
+        QPushButton* reset;
+    };
+
+    // The steps of the constructor, in the order it takes them.
+    ClientArea buildControls();
+    void stackControls(const ClientArea& area);
+    void setFocusOrder(const ClientArea& area);
+    void buildMenus();
+    void wireHandlers(const ClientArea& area);
+    /// Sizes the window to the client area and the menu bar, in the middle of its screen.
+    void centreOnScreen();
+    /// Runs the load sequence, then has the screen reader follow the controls
+    /// from what they show at its end.
+    void load();
+
     AccelerationRow buildAccelerationRow(QWidget* client);
     QGroupBox* buildMassFrame(QWidget* client, int side);
     QGroupBox* buildForcesFrame(QWidget* client);
-    void buildMenus();
 
     /// Runs a handler of the simulation, then repaints the drawing area and,
     /// once the outermost handler has finished, announces what has changed.
@@ -72,26 +95,13 @@ private:
     /// How the blocks stand, as the picture's words tell it.
     a11y::Motion motion() const;
 
-    // sim::WindowControls
-    int sliderValue(sim::Slider slider) const override;
-    void setSliderValue(sim::Slider slider, int value) override;
-    bool isChecked(sim::CheckBox box) const override;
-    void setCaption(sim::Caption caption, std::string_view text) override;
-    void setEnabled(sim::Lockable control, bool enabled) override;
-    void setTimerEnabled(bool enabled) override;
-    void setTimerInterval(int milliseconds) override;
-
     sim::NumberFormat format_; ///< in the user's locale
     scene::SceneModel scene_;
+    WidgetControls controls_; ///< before simulation_, which holds on to it
     sim::Simulation simulation_;
-    MotionTimer tmrDeltT_;
     std::unique_ptr<a11y::Announcer> ownAnnouncer_;
     a11y::Narrator narrator_;
     scene::PictureBox* picture_ = nullptr;
-    std::array<SliderBar*, 4> sliders_{};    ///< by sim::Slider
-    std::array<QCheckBox*, 2> checkBoxes_{}; ///< by sim::CheckBox
-    std::array<ValueBox*, 10> captions_{};   ///< by sim::Caption
-    std::array<QWidget*, 3> lockables_{};    ///< by sim::Lockable
     bool activated_ = false;
     int running_ = 0; ///< handlers running, counting those nested in another
 };

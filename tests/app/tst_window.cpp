@@ -17,11 +17,17 @@
 #include <QScreen>
 #include <QTest>
 
+#include <type_traits>
+
 namespace slantor::testing {
 
 namespace {
 
 using app::VuvaVedIzo1;
+
+// Whoever holds the window can lock it with QWidget's own setEnabled(bool):
+// nothing the window declares hides it.
+static_assert(std::is_same_v<decltype(&VuvaVedIzo1::setEnabled), void (QWidget::*)(bool)>);
 
 /// Layout units [1/1440 inch] per pixel at the 120 dots per inch the layout is made for.
 constexpr int kLayoutUnitsPerPixel = 12;

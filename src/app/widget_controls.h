@@ -1,0 +1,72 @@
+// The main window's controls as the simulation sees them: the sliders, the
+// check boxes, the value boxes, the inputs that Start locks and the motion
+// timer. It is an object of its own rather than a base of the window, so that
+// its setEnabled(Lockable, bool) hides nothing of the window's QWidget.
+#pragma once
+
+#include "app/motion_timer.h"
+#include "sim/window_controls.h"
+
+#include <array>
+#include <cstddef>
+
+class QCheckBox;
+class QObject;
+class QTimer;
+class QWidget;
+
+namespace slantor::app {
+
+class SliderBar;
+class ValueBox;
+
+class WidgetControls final : public sim::WindowControls {
+public:
+    /// Creates the motion timer as a child of `timerParent`, the window. The
+    /// controls are handed over as the window builds them.
+    explicit WidgetControls(QObject* timerParent);
+
+    /// Takes a control the window has built; it must outlive this object, as
+    /// the window's children outlive the window's members.
+    void attach(sim::Slider slider, SliderBar* bar);
+    void attach(sim::CheckBox box, QCheckBox* check);
+    void attach(sim::Caption caption, ValueBox* box);
+    void attach(sim::Lockable control, QWidget* widget);
+
+    /// The slider the window wires to `slider`'s change handler.
+    SliderBar* slider(sim::Slider slider) const { return sliders_[index(slider)]; }
+    /// The check box the window wires to `box`'s click handler.
+    QCheckBox* checkBox(sim::CheckBox box) const { return checkBoxes_[index(box)]; }
+    /// The input that Start locks: a disabled one tells that the blocks have been started.
+    QWidget* lockable(sim::Lockable control) const { return lockables_[index(control)]; }
+    /// The sliders, by sim::Slider, for the screen reader to follow.
+    const std::array<SliderBar*, 4>& sliders() const { return sliders_; }
+    /// The value boxes and the status line, by sim::Caption, for the screen reader to follow.
+    const std::array<ValueBox*, 10>& valueBoxes() const { return valueBoxes_; }
+    /// The QTimer whose ticks move the blocks.
+    QTimer* timer() const { return timer_.timer(); }
+
+    // sim::WindowControls
+    int sliderValue(sim::Slider slider) const override;
+    void setSliderValue(sim::Slider slider, int value) override;
+    bool isChecked(sim::CheckBox box) const override;
+    void setCaption(sim::Caption caption, std::string_view text) override;
+    void setEnabled(sim::Lockable control, bool enabled) override;
+    void setTimerEnabled(bool enabled) override;
+    void setTimerInterval(int milliseconds) override;
+
+private:
+    template <typename Enum>
+    static constexpr std::size_t index(Enum value)
+    {
+        return static_cast<std::size_t>(value);
+    }
+
+    MotionTimer timer_;
+    std::array<SliderBar*, 4> sliders_{};     ///< by sim::Slider
+    std::array<QCheckBox*, 2> checkBoxes_{};  ///< by sim::CheckBox
+    std::array<ValueBox*, 10> valueBoxes_{};  ///< by sim::Caption
+    std::array<QWidget*, 3> lockables_{};     ///< by sim::Lockable
+};
+
+} // namespace slantor::app
