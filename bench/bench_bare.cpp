@@ -1,6 +1,7 @@
 // The bare Qt program that the benchmarks hold Slantor against: an empty main
 // window with the same menus and the same 667 x 421 client area, opened centred
-// and started through the same start-up code, so that what is left between the
+// and started the way Slantor's start-up starts its window (the application,
+// the one window, shown, and the event loop), so that what is left between the
 // two is what Slantor's window itself costs.
 #include "bench_program.h"
 
@@ -11,37 +12,44 @@
 #include <QScreen>
 #include <QStyle>
 
-#include <memory>
-
 namespace {
 
 /// The client area below the menu bar [pixels].
 constexpr QSize kClientSize(667, 421);
 
-std::unique_ptr<QWidget> makeBareWindow()
-{
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(QStringLiteral("Bare"));
-    QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
-    QObject::connect(exit, &QAction::triggered, window.get(), &QWidget::close);
-    QMenu* help = window->menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Content"));
-    help->addSeparator();
-    help->addAction(QStringLiteral("&About"));
+/// The empty main window with Slantor's menus and client area, centred on its screen.
+class BareWindow : public QMainWindow {
+public:
+    BareWindow()
+    {
+        setWindowTitle(QStringLiteral("Bare"));
+        QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+        QAction* exit = file->addAction(QStringLiteral("E&xit"));
+        connect(exit, &QAction::triggered, this, &QWidget::close);
+        QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+        help->addAction(QStringLiteral("&Content"));
+        help->addSeparator();
+        help->addAction(QStringLiteral("&About"));
 
-    window->resize(kClientSize.width(), kClientSize.height() + window->menuBar()->sizeHint().height());
-    if (const QScreen* screen = window->screen())
-        window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
-                                                screen->availableGeometry()));
-    return window;
+        resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+        if (const QScreen* windowScreen = screen())
+            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), windowScreen->availableGeometry()));
+    }
+};
+
+/// The bare program's start-up, as app::runSlantor starts Slantor: the
+/// application, the one window, shown, and the event loop.
+int runBare(int& argc, char** argv)
+{
+    QApplication application(argc, argv);
+    BareWindow window;
+    window.show();
+    return QApplication::exec();
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    return slantor::bench::runBench(argc, argv, [](int& qtArgc, char** qtArgv, const slantor::app::BeforeShow& hook) {
-        return slantor::app::runProgram(qtArgc, qtArgv, makeBareWindow, hook);
-    });
+    return slantor::bench::runBench(argc, argv, runBare);
 }

@@ -1,7 +1,8 @@
 #include "bench_program.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QObject>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace slantor::bench {
 
@@ -57,30 +59,76 @@ int usage(const char* program, const std::map<std::string, Mode>& extraModes)
     return 2;
 }
 
-} // namespace
+/// Watches every event of the application for the first paint event of a
+/// shown top-level window (the program's one window). Once the update that
+/// began with it is complete (the window and every child painted and shown),
+/// it notes the time on the monotonic clock, which all processes share, and
+/// runs `action` with the window and that time [ns], once. Without a first
+/// paint within half a minute of the application's start it ends the program
+/// with exit code 3.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(std::function<void(QWidget& window, long long paintedAtNs)> action, QObject* parent)
+        : QObject(parent), action_(std::move(action)), giveUp_(new QTimer(this))
+    {
+        giveUp_->setSingleShot(true);
+        connect(giveUp_, &QTimer::timeout, this, [] {
+            std::fprintf(stderr, "the window was not painted within %d ms\n", kFirstPaintPatienceMs);
+            QCoreApplication::exit(3);
+        });
+        giveUp_->start(kFirstPaintPatienceMs);
+    }
 
-FirstPaint::FirstPaint(QWidget& window, std::function<void(long long)> action, QObject* parent)
-    : QObject(parent), window_(window), action_(std::move(action)), giveUp_(new QTimer(this))
-{
-    giveUp_->setSingleShot(true);
-    connect(giveUp_, &QTimer::timeout, this, [] {
-        std::fprintf(stderr, "the window was not painted within %d ms\n", kFirstPaintPatienceMs);
-        QCoreApplication::exit(3);
-    });
-    giveUp_->start(kFirstPaintPatienceMs);
-}
-
-bool FirstPaint::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!painted_ && event->type() == QEvent::Paint && watched == &window_ && window_.isVisible()) {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (painted_ || event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->windowType() != Qt::Window || !window->isVisible())
+            return false;
         painted_ = true;
         giveUp_->stop();
         // Queued: the children of the window are painted next, in the same
         // update, and the frame is shown; the event loop comes back after that.
-        QTimer::singleShot(0, this, [this] { action_(monotonicNs()); });
+        // The window lives until the event loop has ended.
+        QTimer::singleShot(0, this, [this, window] { action_(*window, monotonicNs()); });
+        return false;
     }
-    return false;
+
+private:
+    std::function<void(QWidget&, long long)> action_;
+    QTimer* giveUp_;
+    bool painted_ = false;
+};
+
+/// The mode named on the command line and its number, for the watch that the
+/// application's construction installs.
+struct Chosen {
+    Mode mode;
+    int value = 0;
+};
+
+Chosen& chosen()
+{
+    static Chosen theChosen;
+    return theChosen;
 }
+
+/// Run by the application's constructor: installs the watch for the first
+/// paint, which prints that moment and then runs the chosen mode.
+void watchFirstPaint()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* firstPaint = new FirstPaint([](QWidget& window, long long paintedAtNs) {
+        std::printf("first-paint-ns %lld\n", paintedAtNs);
+        std::fflush(stdout);
+        chosen().mode(window, chosen().value);
+    }, application);
+    application->installEventFilter(firstPaint);
+}
+
+} // namespace
 
 void report(const char* name, double value)
 {
@@ -88,9 +136,7 @@ void report(const char* name, double value)
     std::fflush(stdout);
 }
 
-int runBench(int argc, char** argv,
-             const std::function<int(int& argc, char** argv, const app::BeforeShow&)>& start,
-             const std::map<std::string, Mode>& extraModes)
+int runBench(int argc, char** argv, StartUp start, const std::map<std::string, Mode>& extraModes)
 {
     const std::string modeName = argc > 1 ? argv[1] : "";
     const int value = argc > 2 ? std::atoi(argv[2]) : 0;
@@ -106,16 +152,10 @@ int runBench(int argc, char** argv,
         return usage(argv[0], extraModes);
     }
 
-    // Qt sees the program's name only: the mode's words are not Qt's options.
+    chosen() = Chosen{std::move(mode), value};
+    qAddPreRoutine(watchFirstPaint);
     int qtArgc = 1;
-    return start(qtArgc, argv, [&mode, value](QApplication& application, QWidget& window) {
-        auto* firstPaint = new FirstPaint(window, [&window, &mode, value](long long paintedAtNs) {
-            std::printf("first-paint-ns %lld\n", paintedAtNs);
-            std::fflush(stdout);
-            mode(window, value);
-        }, &application);
-        application.installEventFilter(firstPaint);
-    });
+    return start(qtArgc, argv);
 }
 
 } // namespace slantor::bench

@@ -1,6 +1,8 @@
 // Slantor's window for the benchmarks, started through the program's own
-// start-up code. Besides the shared modes it times whole motions on the real
-// motion timer ("motion RUNS") and the cost of one tick ("tick ROUNDS").
+// start-up code (app::runSlantor). Besides the shared modes it times whole
+// motions on the real motion timer ("motion RUNS") and the cost of one tick
+// ("tick ROUNDS").
+#include "app/program.h"
 #include "bench_program.h"
 #include "bench_tick.h"
 
@@ -88,9 +90,6 @@ void timeMotions(QWidget& window, int runs)
 int main(int argc, char* argv[])
 {
     using namespace slantor;
-    return bench::runBench(argc, argv,
-                           [](int& qtArgc, char** qtArgv, const app::BeforeShow& hook) {
-                               return app::runSlantor(qtArgc, qtArgv, hook);
-                           },
+    return bench::runBench(argc, argv, app::runSlantor,
                            {{"motion", bench::timeMotions}, {"tick", bench::measureTick}});
 }

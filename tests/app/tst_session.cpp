@@ -1,5 +1,7 @@
 // A whole session through the real window, started by the program's own
-// start-up code: the application, the main window, shown, and the event loop. Inside the loop
+// start-up code: the application, the main window, shown, and the event loop.
+// A watch installed on the application as it is constructed finds the window
+// when it is shown and starts the session from the event loop. Inside the loop
 // a user moves every slider, presses Start, lets the motion run to its end,
 // presses Reset, opens and closes Help, Content and Help, About, and ends the
 // program with File, Exit. The event loop must then return 0.
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -185,6 +188,49 @@ void Session::run()
         QCoreApplication::exit(1);
 }
 
+/// The session's checks that failed, noted as the application is about to
+/// quit; -1 when the session never ran to that point.
+int sessionFailures = -1;
+
+/// Installed on the application as it is constructed: at the first Show event
+/// of the main window, it starts the session from the event loop, and it ends
+/// the session before the application ends.
+class SessionStarter : public QObject {
+public:
+    explicit SessionStarter(QCoreApplication& application)
+        : QObject(&application)
+    {
+        connect(&application, &QCoreApplication::aboutToQuit, this, [this] {
+            if (session_ != nullptr)
+                sessionFailures = session_->failures();
+            session_.reset();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!started_ && event->type() == QEvent::Show) {
+            if (auto* window = qobject_cast<VuvaVedIzo1*>(watched)) {
+                started_ = true;
+                session_ = std::make_unique<Session>(*window);
+                QTimer::singleShot(0, session_.get(), [s = session_.get()] { s->run(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<Session> session_;
+    bool started_ = false;
+};
+
+void installSessionStarter()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new SessionStarter(*application));
+}
+
 } // namespace
 
 } // namespace slantor::testing
@@ -193,16 +239,9 @@ int main(int argc, char* argv[])
 {
     // Started by the program's own start-up code; the session begins once the
     // event loop runs, and ends before the application does.
-    std::unique_ptr<slantor::testing::Session> session;
-    int failures = -1;
-    const int code = slantor::app::runSlantor(argc, argv, [&](QApplication& app, QWidget& window) {
-        session = std::make_unique<slantor::testing::Session>(static_cast<slantor::app::VuvaVedIzo1&>(window));
-        QTimer::singleShot(0, session.get(), [s = session.get()] { s->run(); });
-        QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
-            failures = session->failures();
-            session.reset();
-        });
-    });
+    qAddPreRoutine(slantor::testing::installSessionStarter);
+    const int code = slantor::app::runSlantor(argc, argv);
+    const int failures = slantor::testing::sessionFailures;
     if (code != 0 || failures != 0) {
         std::fprintf(stderr, "the session failed: %d checks failed, the event loop returned %d\n", failures, code);
         return 1;
