@@ -21,9 +21,9 @@ if [ "$1" = test ]; then
     packages="$packages valgrind"
     # The package tests: cpack's dependency reading (dpkg-dev), file and
     # readelf (binutils), the desktop entry and metainfo validators,
-    # hardening-check (devscripts), and a virtual X display with the
+    # hardening-check (devscripts), lintian, and a virtual X display with the
     # tools that find, drive and inspect the program's window.
-    packages="$packages dpkg-dev file binutils desktop-file-utils appstream devscripts xvfb xauth xdotool x11-utils"
+    packages="$packages dpkg-dev file binutils desktop-file-utils appstream devscripts lintian xvfb xauth xdotool x11-utils"
 fi
 
 missing=""
