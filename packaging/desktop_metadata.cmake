@@ -6,7 +6,8 @@
 #
 # Settings read: SLANTOR_APP_ID, SLANTOR_PUBLISHER, SLANTOR_EMAIL,
 # SLANTOR_MAINTAINER, SLANTOR_HOMEPAGE, SLANTOR_SCREENSHOT_URL,
-# SLANTOR_SUMMARY and SLANTOR_DESCRIPTION (a list of paragraphs).
+# SLANTOR_SUMMARY, SLANTOR_DESCRIPTION (a list of paragraphs), SLANTOR_VERSION
+# and SLANTOR_RELEASE_DATE (the day that version was released, YYYY-MM-DD).
 
 # Run as a script, CMake would otherwise apply the policies of its oldest versions.
 cmake_policy(VERSION 3.25)
@@ -64,6 +65,12 @@ function(slantor_check_desktop_settings)
     if("${SLANTOR_HOMEPAGE}" STREQUAL "")
         message(FATAL_ERROR "SLANTOR_HOMEPAGE must not be empty")
     endif()
+    if(NOT "${SLANTOR_VERSION}" MATCHES "^[0-9]+(\\.[0-9]+)*$")
+        message(FATAL_ERROR "SLANTOR_VERSION '${SLANTOR_VERSION}' is not a version number such as 1.0.0")
+    endif()
+    if(NOT "${SLANTOR_RELEASE_DATE}" MATCHES "^[0-9][0-9][0-9][0-9]-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])$")
+        message(FATAL_ERROR "SLANTOR_RELEASE_DATE '${SLANTOR_RELEASE_DATE}' is not a day of the form YYYY-MM-DD")
+    endif()
     slantor_maintainer(line email)
 endfunction()
 
@@ -87,6 +94,10 @@ function(slantor_write_desktop_metadata dir)
         slantor_xml_escape(paragraph "${paragraph}")
         string(APPEND METAINFO_DESCRIPTION "    <p>${paragraph}</p>\n")
     endforeach()
+    # Software centres show the release and its day; the version is checked
+    # above to be digits and dots, which need no escaping.
+    set(METAINFO_VERSION "${SLANTOR_VERSION}")
+    set(METAINFO_RELEASE_DATE "${SLANTOR_RELEASE_DATE}")
     # Software centres take screenshots only as web addresses: list one only
     # where the setting gives it.
     set(METAINFO_SCREENSHOTS "")

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Installs what is missing (as root), builds Slantor and starts it.
+# Installs what building and running Slantor needs and is missing (as root),
+# builds the program alone, without its tests and benchmarks, and starts it.
 set -eu
 
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+./scripts/setup.sh run
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DSLANTOR_BENCHMARKS=OFF
 cmake --build build -j "$(nproc)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

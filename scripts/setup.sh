@@ -1,16 +1,30 @@
 #!/bin/sh
-# Installs what Slantor needs to build and run on Debian 12, as root; as another
-# user it prints the install line and fails. Used by run.sh and test.sh.
+# Installs the Debian 12 packages that Slantor needs and that are missing, as
+# root; as another user it prints the install line and fails.
+#
+#   setup.sh run    what building and running the program needs (run.sh)
+#   setup.sh test   that, and what the tests need as well (test.sh)
 set -eu
 
-cd "$(dirname "$0")/.."
+case "${1:-}" in
+    run|test) ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2 ;;
+esac
 
+# The compiler, CMake, Qt's development files (Qt Test among them) and the font
+# that the layout is measured for.
 packages="cmake g++ make qt6-base-dev fonts-liberation2"
-# The whole session under valgrind's memcheck.
-packages="$packages valgrind"
-# The package test: cpack's dependency reading, the desktop file validators,
-# hardening-check (devscripts) and a virtual X display to start the program on.
-packages="$packages dpkg-dev file binutils desktop-file-utils appstream devscripts xvfb xauth xdotool x11-utils"
+if [ "$1" = test ]; then
+    # The whole session under valgrind's memcheck.
+    packages="$packages valgrind"
+    # The package tests: cpack's dependency reading (dpkg-dev), file and
+    # readelf (binutils), the desktop entry and metainfo validators,
+    # hardening-check (devscripts), lintian, and a virtual X display with the
+    # tools that find, drive and inspect the program's window.
+    packages="$packages dpkg-dev file binutils desktop-file-utils appstream devscripts lintian xvfb xauth xdotool x11-utils"
+fi
 
 missing=""
 for package in $packages; do

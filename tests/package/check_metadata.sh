@@ -31,6 +31,7 @@ write() {
         -DSLANTOR_MAINTAINER= -DSLANTOR_HOMEPAGE=https://slantor.example.org/ \
         -DSLANTOR_SCREENSHOT_URL= -DSLANTOR_SUMMARY="Newton's second law on two inclined planes" \
         -DSLANTOR_DESCRIPTION="$paragraph;$paragraph" \
+        -DSLANTOR_VERSION=1.0.0 -DSLANTOR_RELEASE_DATE=2026-12-15 \
         "$@" -P "$script" > "$out/cmake.log" 2>&1
 }
 
@@ -72,6 +73,11 @@ if valid "neutral settings"; then
     grep -qF "<update_contact>slantor@example.org</update_contact>" "$metainfo" \
         || fail "the contact is not SLANTOR_EMAIL"
 fi
+# AppStream reads the release's day back as the time of its start in UTC.
+if valid "another release, on a leap day" -DSLANTOR_VERSION=2.10.3 -DSLANTOR_RELEASE_DATE=2028-02-29; then
+    reads "version: 2.10.3"
+    reads "unix-timestamp: $(date -u -d 2028-02-29 +%s)"
+fi
 if valid "publisher's name with XML's special characters" \
         -DSLANTOR_PUBLISHER="Smith & Sons <Physics> \"Ltd\"" \
         -DSLANTOR_MAINTAINER="Jane Doe <jane@example.org>"; then
@@ -105,6 +111,10 @@ refused "ID part that starts with a digit" SLANTOR_APP_ID -DSLANTOR_APP_ID=org.e
 refused "home page without a scheme" SLANTOR_HOMEPAGE -DSLANTOR_HOMEPAGE=slantor.example.org
 refused "no home page" SLANTOR_HOMEPAGE -DSLANTOR_HOMEPAGE=
 refused "screenshot as a local file" SLANTOR_SCREENSHOT_URL -DSLANTOR_SCREENSHOT_URL=file:///tmp/slantor.png
+refused "version with letters" SLANTOR_VERSION -DSLANTOR_VERSION=1.0rc1
+refused "no version" SLANTOR_VERSION -DSLANTOR_VERSION=
+refused "release day in another order" SLANTOR_RELEASE_DATE -DSLANTOR_RELEASE_DATE=15.12.2026
+refused "release day in month 13" SLANTOR_RELEASE_DATE -DSLANTOR_RELEASE_DATE=2026-13-01
 refused "maintainer without an address" "maintainer line" "-DSLANTOR_MAINTAINER=Jane Doe"
 refused "publisher's name that breaks the maintainer line" "maintainer line" "-DSLANTOR_PUBLISHER=Smith <Physics>"
 

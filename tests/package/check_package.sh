@@ -1,15 +1,16 @@
 #!/bin/sh
 # Builds the Debian package of a build folder and checks it as a user would get
 # it: its control fields; its files, unpacked into a temporary folder, against
-# the desktop entry and metainfo validators; the hardening of the packaged
-# program; and the program itself, started under a virtual X display, whose
-# window must appear and which must end with status 0 when closed from its menu.
+# the desktop entry and metainfo validators and against what cmake --install
+# puts in place; the hardening of the packaged program; and the program itself,
+# started under a virtual X display, whose window must appear and which must
+# end with status 0 when closed from its menu.
 #
 # check_package.sh <cpack> <build folder> <application ID> <maintainer line>
-#                  <home page> <FORTIFY probe program>
+#                  <home page> <FORTIFY probe program> <cmake>
 set -eu
 
-cpack=$1 build=$2 app_id=$3 maintainer=$4 homepage=$5 probe=$6
+cpack=$1 build=$2 app_id=$3 maintainer=$4 homepage=$5 probe=$6 cmake=$7
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
@@ -48,8 +49,17 @@ desktop=$root/usr/share/applications/$app_id.desktop
 metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 icon32=$root/usr/share/icons/hicolor/32x32/apps/$app_id.png
 icon_svg=$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg
-for file in "$program" "$desktop" "$metainfo" "$icon32" "$icon_svg" "$root/usr/share/doc/slantor/copyright"; do
+manual=$root/usr/share/man/man1/slantor.1.gz
+changelog=$root/usr/share/doc/slantor/changelog.gz
+for file in "$program" "$desktop" "$metainfo" "$icon32" "$icon_svg" "$manual" "$changelog" \
+        "$root/usr/share/doc/slantor/copyright"; do
     [ -f "$file" ] || fail "the package lacks ${file#"$root"}"
+done
+# Compressed without the name and time of the file (gzip -n), so that every
+# build gives the same bytes: no flags, and a time of 0.
+for file in "$manual" "$changelog"; do
+    header=$(od -An -tx1 -N8 "$file" | tr -d ' \n')
+    [ "$header" = 1f8b080000000000 ] || fail "${file#"$root"} is not compressed by gzip -n: header $header"
 done
 [ -x "$program" ] || fail "the program is not executable"
 # It finds its libraries where the system keeps them, not by a search path of its own.
@@ -60,6 +70,14 @@ report=$(desktop-file-validate "$desktop" 2>&1) || { echo "$report" >&2; fail "t
 [ -z "$report" ] || { echo "$report" >&2; fail "desktop-file-validate has remarks"; }
 echo "== appstreamcli validate --no-net --strict"
 appstreamcli validate --no-net --strict "$metainfo" || fail "the metainfo is invalid"
+
+# cmake --install, stripping as cpack does, puts the same files in the same places.
+echo "== cmake --install --strip, against the package"
+if ! "$cmake" --install "$build" --prefix "$tmp/prefix" --strip > "$tmp/install.log" 2>&1; then
+    cat "$tmp/install.log" >&2
+    fail "cmake --install failed"
+fi
+diff -r "$root/usr" "$tmp/prefix" || fail "cmake --install and the package install different files"
 
 # The desktop entry starts the packaged program and names the packaged icons.
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = slantor ] || fail "the desktop entry does not start 'slantor'"
