@@ -19,7 +19,7 @@ tick_rounds=2000
 callgrind_rounds=200
 
 # What the benchmarks need beyond what Slantor needs: valgrind for callgrind.
-./scripts/setup.sh >&2
+./scripts/setup.sh run >&2
 if ! command -v valgrind >/dev/null 2>&1 || ! command -v callgrind_annotate >/dev/null 2>&1; then
     install="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends valgrind"
     if [ "$(id -u)" -ne 0 ]; then
