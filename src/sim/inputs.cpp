@@ -19,18 +19,19 @@ void putHome(scene::LineElement& block, const BlockEnds& home)
 
 void Simulation::hscM1_Change()
 {
-    s_.M1 = static_cast<std::int16_t>(controls_.sliderValue(Slider::hscM1));
-    controls_.setCaption(Caption::lblM1, format_.whole(s_.M1));
-    drawForcesM1();
-    drawForcesM2();
+    changeMass(side1_, side2_);
 }
 
 void Simulation::hscm2_Change()
 {
-    s_.M2 = static_cast<std::int16_t>(controls_.sliderValue(Slider::hscM2));
-    controls_.setCaption(Caption::lblM2, format_.whole(s_.M2));
-    drawForcesM2();
-    drawForcesM1();
+    changeMass(side2_, side1_);
+}
+
+void Simulation::changeMass(BlockSide& own, BlockSide& other)
+{
+    readMass(own);
+    drawForces(own);
+    drawForces(other);
 }
 
 void Simulation::chkForces_Click()
@@ -56,16 +57,21 @@ void Simulation::Reset_Click()
     controls_.setSliderValue(Slider::hscM2, kStartMassKg);
     controls_.setCaption(Caption::lblAccel, "");
 
-    putHome(scene_.lnM1, s_.homeM1);
-    putHome(scene_.lnM2, s_.homeM2);
+    for (BlockSide* side : {&side1_, &side2_})
+        putHome(side->block, side->home);
     Form_Activate();
-    drawForcesM1();
-    drawForcesM2();
+    drawForces(side1_);
+    drawForces(side2_);
 
-    controls_.setEnabled(Lockable::fmrM1, true);
-    controls_.setEnabled(Lockable::fmrM2, true);
-    controls_.setEnabled(Lockable::cmdStart, true);
+    lockInputs(false);
     controls_.setCaption(Caption::lblStatus, kReadyText);
+}
+
+void Simulation::lockInputs(bool locked)
+{
+    for (const BlockSide* side : {&side1_, &side2_})
+        controls_.setEnabled(side->frame, !locked);
+    controls_.setEnabled(Lockable::cmdStart, !locked);
 }
 
 } // namespace slantor::sim

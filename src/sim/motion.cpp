@@ -24,9 +24,7 @@ void Simulation::cmdStart_Click()
     s_.yM1Start = s_.yM1;
     controls_.setTimerEnabled(true);
     controls_.setTimerInterval(kTickPeriodMs);
-    controls_.setEnabled(Lockable::fmrM1, false);
-    controls_.setEnabled(Lockable::fmrM2, false);
-    controls_.setEnabled(Lockable::cmdStart, false);
+    lockInputs(true);
     controls_.setCaption(Caption::lblStatus, kMovingText);
 }
 
@@ -37,40 +35,34 @@ void Simulation::tmrDeltT_Timer()
     // gone ½·accel·(0² + 1² + … + (n − 1)²).
     const double ticksSquared = std::pow(double{s_.tick}, 2);
     const double halfAccel = 0.5f * s_.accel;
-    auto alongX = [&](float angle) { return (halfAccel * std::sin(double{angle})) * ticksSquared; };
-    auto alongY = [&](float angle) { return (halfAccel * std::cos(double{angle})) * ticksSquared; };
     auto move = [](float& coordinate, double step) {
         coordinate = static_cast<float>(coordinate + step);
     };
+    // Up a plane, towards the apex, runs along (sin, −cos) of its angle on
+    // either side. A positive acceleration carries block 1 up plane 1 and
+    // block 2 down plane 2, by the same length.
+    auto slide = [&](BlockSide& side) {
+        const double upPlaneSign = side.rightHandSide ? -1.0 : 1.0;
+        const double stepX = upPlaneSign * ((halfAccel * std::sin(double{side.angle})) * ticksSquared);
+        const double stepY = -(upPlaneSign * ((halfAccel * std::cos(double{side.angle})) * ticksSquared));
+        move(side.block.x1, stepX);
+        move(side.block.y1, stepY);
+        move(side.block.x2, stepX);
+        move(side.block.y2, stepY);
+        side.xCentre = (side.block.x1 + side.block.x2) / 2;
+        side.yCentre = (side.block.y1 + side.block.y2) / 2;
+    };
 
-    // Block 1 goes up plane 1 when accel is positive.
-    scene::LineElement& block1 = scene_.lnM1;
-    move(block1.x1, alongX(s_.alpha));
-    move(block1.y1, -alongY(s_.alpha));
-    move(block1.x2, alongX(s_.alpha));
-    move(block1.y2, -alongY(s_.alpha));
-    s_.xM1 = (block1.x1 + block1.x2) / 2;
-    s_.yM1 = (block1.y1 + block1.y2) / 2;
-
+    slide(side1_);
     // Only block 1 is measured, after its full step; this tick still completes.
     if (distance(s_.xM1, s_.yM1, s_.xM1Start, s_.yM1Start) >= kStopDistance)
         controls_.setTimerEnabled(false);
+    drawForces(side1_);
+    side1_.joinCord();
 
-    drawForcesM1();
-    scene_.Line8.x2 = s_.xM1;
-    scene_.Line8.y2 = s_.yM1;
-
-    // Block 2 goes down plane 2 by the same length; beta is negated.
-    scene::LineElement& block2 = scene_.lnM2;
-    move(block2.x1, -alongX(s_.beta));
-    move(block2.y1, alongY(s_.beta));
-    move(block2.x2, -alongX(s_.beta));
-    move(block2.y2, alongY(s_.beta));
-    s_.xM2 = (block2.x1 + block2.x2) / 2;
-    s_.yM2 = (block2.y1 + block2.y2) / 2;
-    drawForcesM2();
-    scene_.Line9.x2 = s_.xM2;
-    scene_.Line9.y2 = s_.yM2;
+    slide(side2_);
+    drawForces(side2_);
+    side2_.joinCord();
 
     s_.tick = s_.tick + 1;
 }

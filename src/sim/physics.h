@@ -6,6 +6,9 @@
 
 namespace slantor::sim {
 
+/// Acceleration of gravity, the same on both planes [m/s^2].
+inline constexpr double kGravity = 9.81;
+
 /// Below or at this magnitude Start leaves the scene at rest [m/s^2].
 inline constexpr double kAccelerationThreshold = 0.0001;
 

@@ -4,15 +4,13 @@
 // completion on the one GUI thread.
 #pragma once
 
+#include "sim/block_side.h"
 #include "sim/number_format.h"
 #include "sim/scene_state.h"
 #include "sim/window_controls.h"
 
 namespace slantor::scene {
 struct SceneModel;
-struct LineElement;
-struct LabelElement;
-class Arrow;
 } // namespace slantor::scene
 
 namespace slantor::sim {
@@ -20,8 +18,9 @@ namespace slantor::sim {
 /// Period of the motion timer [ms].
 inline constexpr int kTickPeriodMs = 40;
 
-/// Where the sliders stand at start-up and after Reset.
+/// Where both angle sliders stand at start-up and after Reset [degrees].
 inline constexpr int kStartAngleDegrees = 45;
+/// Where both mass sliders stand at start-up and after Reset [kg].
 inline constexpr int kStartMassKg = 5;
 
 /// The status line at start-up, after Reset, and while the motion runs or has ended.
@@ -33,6 +32,9 @@ class Simulation {
 public:
     /// `scene` and `controls` must outlive the simulation.
     Simulation(scene::SceneModel& scene, WindowControls& controls, NumberFormat format = NumberFormat());
+    /// Not copied: each side's record refers to this simulation's own state.
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
 
     /// Once, when the window has been created with its design layout and before
     /// it is shown: reads the sliders, captures the blocks' home positions, binds
@@ -44,36 +46,39 @@ public:
 
     void hscAlpha_Change(); ///< turns plane 1, block 1 and its cord to the new angle
     void hscBeta_Change();  ///< turns plane 2, block 2 and its cord
-    void hscM1_Change();
-    void hscm2_Change();
-    void chkForces_Click();
-    void chkLabels_Click();
-    void Reset_Click();
-    void cmdStart_Click();
-    void tmrDeltT_Timer();
+    void hscM1_Change();    ///< shows block 1's new mass and redraws both diagrams
+    void hscm2_Change();    ///< shows block 2's new mass and redraws both diagrams
+    void chkForces_Click(); ///< shows or hides the eight arrows
+    void chkLabels_Click(); ///< shows or hides the arrows' names
+    void Reset_Click();     ///< stops any motion and puts the start values and the blocks back
+    void cmdStart_Click();  ///< shows the acceleration and, unless it is negligible, starts the motion
+    void tmrDeltT_Timer();  ///< moves both blocks one step and redraws their diagrams
 
     const SceneState& state() const { return s_; }
 
 private:
-    /// The elements, arrows and boxes of one block's force diagram.
-    struct Diagram;
-    /// What differs between turning plane 1 and plane 2.
-    struct PlaneSide;
+    /// A change on `own`'s side: it is turned or weighed, then its diagram is
+    /// drawn before the other side's, whose tension has changed with it.
+    void changeAngle(BlockSide& own, BlockSide& other);
+    void changeMass(BlockSide& own, BlockSide& other);
 
-    void drawForcesM1();
-    void drawForcesM2();
-    void drawForces(const Diagram& d);
+    void drawForces(BlockSide& side);
     void showForces();
     void showLabels();
-    void turnPlane(const PlaneSide& side);
-    float angleFromSlider(Slider slider, Caption valueBox, bool negated);
+    void turnPlane(BlockSide& side);
+    float angleFromSlider(const BlockSide& side);
+    void readMass(BlockSide& side);
     void readSliders();
     void centresFromHome();
+    /// Locks or unlocks both sides' frames and Start, in that order.
+    void lockInputs(bool locked);
 
     scene::SceneModel& scene_;
     WindowControls& controls_;
     NumberFormat format_;
     SceneState s_;
+    BlockSide side1_; ///< block 1, on plane 1 left of the apex
+    BlockSide side2_; ///< block 2, on plane 2 right of the apex
 };
 
 } // namespace slantor::sim

@@ -1,4 +1,5 @@
-// The load and activate sequences that fill the scene state at start-up.
+// The load and activate sequences that fill the scene state at start-up, and
+// the binding of each block's side to its fields, elements and controls.
 #include "sim/simulation.h"
 
 #include "sim/physics.h"
@@ -10,46 +11,109 @@ namespace slantor::sim {
 
 namespace {
 
+/// The sliders' angles are converted through a half turn [degrees].
+constexpr int kDegreesPerHalfTurn = 180;
+
+/// Pi as the program holds it: 4·atan(1) rounded to single precision. Every
+/// plane angle is converted through it, and the rounding shows in the last digit.
+float singlePrecisionPi()
+{
+    return static_cast<float>(4.0 * std::atan(1.0));
+}
+
 BlockEnds endsOf(const scene::LineElement& block)
 {
     return {block.x1, block.x2, block.y1, block.y2};
 }
 
-std::unique_ptr<scene::Arrow> boundArrow(scene::LineElement& shaft, scene::LineElement& firstBarb,
-                                         scene::LineElement& secondBarb)
+void bindArrow(ForceArrow& force)
 {
-    auto arrow = std::make_unique<scene::Arrow>();
-    arrow->setLine(shaft, firstBarb, secondBarb);
-    return arrow;
+    force.arrow = std::make_unique<scene::Arrow>();
+    force.arrow->setLine(force.shaft, force.firstBarb, force.secondBarb);
 }
 
 } // namespace
 
 Simulation::Simulation(scene::SceneModel& scene, WindowControls& controls, NumberFormat format)
-    : scene_(scene), controls_(controls), format_(std::move(format))
+    : scene_(scene), controls_(controls), format_(std::move(format)),
+      side1_{.massSlider = Slider::hscM1,
+             .massBox = Caption::lblM1,
+             .angleSlider = Slider::hscAlpha,
+             .angleBox = Caption::lblAlpha,
+             .frame = Lockable::fmrM1,
+             .mass = s_.M1,
+             .angle = s_.alpha,
+             .lenPlane = s_.lenPlane1,
+             .endOneDistance = s_.distM1a,
+             .endTwoDistance = s_.distM1b,
+             .home = s_.homeM1,
+             .xCentre = s_.xM1,
+             .yCentre = s_.yM1,
+             .alongForce = s_.F1,
+             .plane = scene_.Line1,
+             .block = scene_.lnM1,
+             .cord = scene_.Line8,
+             .weightArrow = {.arrow = s_.arrowW1, .shaft = scene_.lnM1g, .firstBarb = scene_.lnAux1M1g,
+                             .secondBarb = scene_.lnAux2M1g, .name = scene_.lblPictM1g},
+             .normalArrow = {.arrow = s_.arrowN1, .shaft = scene_.lnN1, .firstBarb = scene_.lnAux1N1,
+                             .secondBarb = scene_.lnAux2N1, .name = scene_.lblPictN1},
+             .alongArrow = {.arrow = s_.arrowF1, .shaft = scene_.lnF1, .firstBarb = scene_.lnAux1F1,
+                            .secondBarb = scene_.lnAux2F1, .name = scene_.lblPictF1},
+             .tensionArrow = {.arrow = s_.arrowT1, .shaft = scene_.lnT1, .firstBarb = scene_.lnAux1T1,
+                              .secondBarb = scene_.lnAux2T1, .name = scene_.lblPictT1},
+             .weightBox = scene_.lblW1,
+             .alongBox = scene_.lblF1,
+             .normalBox = Caption::lblN1,
+             .tensionBox = Caption::lblRedT,
+             .rightHandSide = false},
+      side2_{.massSlider = Slider::hscM2,
+             .massBox = Caption::lblM2,
+             .angleSlider = Slider::hscBeta,
+             .angleBox = Caption::lblBeta,
+             .frame = Lockable::fmrM2,
+             .mass = s_.M2,
+             .angle = s_.beta,
+             .lenPlane = s_.lenPlane2,
+             .endOneDistance = s_.distM2a,
+             .endTwoDistance = s_.distM2b,
+             .home = s_.homeM2,
+             .xCentre = s_.xM2,
+             .yCentre = s_.yM2,
+             .alongForce = s_.F2,
+             .plane = scene_.Line2,
+             .block = scene_.lnM2,
+             .cord = scene_.Line9,
+             .weightArrow = {.arrow = s_.arrowW2, .shaft = scene_.lnM2g, .firstBarb = scene_.lnAux1M2g,
+                             .secondBarb = scene_.lnAux2M2g, .name = scene_.lblPictM2g},
+             .normalArrow = {.arrow = s_.arrowN2, .shaft = scene_.lnN2, .firstBarb = scene_.lnAux1N2,
+                             .secondBarb = scene_.lnAux2N2, .name = scene_.lblPictN2},
+             .alongArrow = {.arrow = s_.arrowF2, .shaft = scene_.lnF2, .firstBarb = scene_.lnAux1F2,
+                            .secondBarb = scene_.lnAux2F2, .name = scene_.lblPictF2},
+             .tensionArrow = {.arrow = s_.arrowT2, .shaft = scene_.lnT2, .firstBarb = scene_.lnAux1T2,
+                              .secondBarb = scene_.lnAux2T2, .name = scene_.lblPictT2},
+             .weightBox = scene_.lblW2,
+             .alongBox = scene_.lblF2,
+             .normalBox = Caption::lblN2,
+             .tensionBox = Caption::lblBlueT,
+             .rightHandSide = true}
 {
 }
 
 void Simulation::Form_Load()
 {
-    s_.pi = static_cast<float>(4.0 * std::atan(1.0));
-    s_.g = 9.81;
+    s_.pi = singlePrecisionPi();
+    s_.g = kGravity;
     readSliders();
-    s_.homeM1 = endsOf(scene_.lnM1);
-    s_.homeM2 = endsOf(scene_.lnM2);
+    for (BlockSide* side : {&side1_, &side2_})
+        side->home = endsOf(side->block);
     centresFromHome();
 
     // Each block's arrows are bound just before its first diagram is drawn.
-    s_.arrowW1 = boundArrow(scene_.lnM1g, scene_.lnAux1M1g, scene_.lnAux2M1g);
-    s_.arrowN1 = boundArrow(scene_.lnN1, scene_.lnAux1N1, scene_.lnAux2N1);
-    s_.arrowF1 = boundArrow(scene_.lnF1, scene_.lnAux1F1, scene_.lnAux2F1);
-    s_.arrowT1 = boundArrow(scene_.lnT1, scene_.lnAux1T1, scene_.lnAux2T1);
-    drawForcesM1();
-    s_.arrowW2 = boundArrow(scene_.lnM2g, scene_.lnAux1M2g, scene_.lnAux2M2g);
-    s_.arrowN2 = boundArrow(scene_.lnN2, scene_.lnAux1N2, scene_.lnAux2N2);
-    s_.arrowF2 = boundArrow(scene_.lnF2, scene_.lnAux1F2, scene_.lnAux2F2);
-    s_.arrowT2 = boundArrow(scene_.lnT2, scene_.lnAux1T2, scene_.lnAux2T2);
-    drawForcesM2();
+    for (BlockSide* side : {&side1_, &side2_}) {
+        for (ForceArrow* force : {&side->weightArrow, &side->normalArrow, &side->alongArrow, &side->tensionArrow})
+            bindArrow(*force);
+        drawForces(*side);
+    }
 }
 
 void Simulation::Form_Activate()
@@ -60,43 +124,45 @@ void Simulation::Form_Activate()
 
     // The planes keep the design layout until an angle first changes, so at
     // start-up they stand at 45.33 and 44.36 degrees while the sliders say 45.
-    s_.xApex = scene_.Line1.x1;
-    s_.yApex = scene_.Line1.y1;
-    s_.lenPlane1 = distance(s_.xApex, s_.yApex, scene_.Line1.x2, scene_.Line1.y2);
-    s_.lenPlane2 = distance(s_.xApex, s_.yApex, scene_.Line2.x2, scene_.Line2.y2);
+    s_.xApex = side1_.plane.x1;
+    s_.yApex = side1_.plane.y1;
+    for (BlockSide* side : {&side1_, &side2_})
+        side->lenPlane = distance(s_.xApex, s_.yApex, side->plane.x2, side->plane.y2);
 
-    scene_.Line8.x2 = s_.xM1;
-    scene_.Line8.y2 = s_.yM1;
-    scene_.Line9.x2 = s_.xM2;
-    scene_.Line9.y2 = s_.yM2;
+    for (BlockSide* side : {&side1_, &side2_})
+        side->joinCord();
 }
 
 void Simulation::readSliders()
 {
-    s_.alpha = angleFromSlider(Slider::hscAlpha, Caption::lblAlpha, false);
-    s_.beta = angleFromSlider(Slider::hscBeta, Caption::lblBeta, true);
-    s_.M1 = static_cast<std::int16_t>(controls_.sliderValue(Slider::hscM1));
-    controls_.setCaption(Caption::lblM1, format_.whole(s_.M1));
-    s_.M2 = static_cast<std::int16_t>(controls_.sliderValue(Slider::hscM2));
-    controls_.setCaption(Caption::lblM2, format_.whole(s_.M2));
+    for (BlockSide* side : {&side1_, &side2_})
+        side->angle = angleFromSlider(*side);
+    for (BlockSide* side : {&side1_, &side2_})
+        readMass(*side);
 }
 
-float Simulation::angleFromSlider(Slider slider, Caption valueBox, bool negated)
+void Simulation::readMass(BlockSide& side)
 {
-    const auto degrees = static_cast<std::int16_t>(controls_.sliderValue(slider));
-    controls_.setCaption(valueBox, format_.whole(degrees));
+    side.mass = static_cast<std::int16_t>(controls_.sliderValue(side.massSlider));
+    controls_.setCaption(side.massBox, format_.whole(side.mass));
+}
+
+float Simulation::angleFromSlider(const BlockSide& side)
+{
+    const auto degrees = static_cast<std::int16_t>(controls_.sliderValue(side.angleSlider));
+    controls_.setCaption(side.angleBox, format_.whole(degrees));
     // pi is single precision and so is the result: at 60 degrees cos comes out
     // as 0.49999997, which is why 1 kg there shows 4.90 N and not 4.91.
-    const int signedDegrees = negated ? -degrees : degrees;
-    return static_cast<float>((double{s_.pi} * signedDegrees) / 180);
+    const int signedDegrees = side.rightHandSide ? -degrees : degrees;
+    return static_cast<float>((double{s_.pi} * signedDegrees) / kDegreesPerHalfTurn);
 }
 
 void Simulation::centresFromHome()
 {
-    s_.xM1 = (s_.homeM1.X1 + s_.homeM1.X2) / 2;
-    s_.yM1 = (s_.homeM1.Y1 + s_.homeM1.Y2) / 2;
-    s_.xM2 = (s_.homeM2.X1 + s_.homeM2.X2) / 2;
-    s_.yM2 = (s_.homeM2.Y1 + s_.homeM2.Y2) / 2;
+    for (BlockSide* side : {&side1_, &side2_}) {
+        side->xCentre = (side->home.X1 + side->home.X2) / 2;
+        side->yCentre = (side->home.Y1 + side->home.Y2) / 2;
+    }
 }
 
 } // namespace slantor::sim
