@@ -4,8 +4,7 @@
 
 namespace slantor::app {
 
-MotionTimer::MotionTimer(QObject* parent)
-    : timer_(new QTimer(parent))
+MotionTimer::MotionTimer(QObject* parent) : timer_(new QTimer(parent))
 {
     timer_->setObjectName(QStringLiteral("tmrDeltT"));
     // Keeps the 40 ms period to about a millisecond.

@@ -6,7 +6,9 @@ namespace slantor::app {
 
 SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, const QString& what,
                      a11y::Unit unit, sim::NumberFormat format, QWidget* parent)
-    : QScrollBar(Qt::Horizontal, parent), unit_(unit), format_(std::move(format))
+    : QScrollBar(Qt::Horizontal, parent),
+      unit_(unit),
+      format_(std::move(format))
 {
     setAccessibleName(what);
     setRange(minimum, maximum);

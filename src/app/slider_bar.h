@@ -2,9 +2,9 @@
 // once it is committed and that the keyboard can move.
 #pragma once
 
-#include "sim/number_format.h"
 #include "a11y/spoken_control.h"
 #include "a11y/spoken_text.h"
+#include "sim/number_format.h"
 
 #include <QScrollBar>
 
@@ -16,8 +16,8 @@ class SliderBar : public QScrollBar, public a11y::SpokenSlider {
 public:
     /// `what` names the slider for a screen reader ("Mass M1"); its value is
     /// read in `format` with `unit` ("5 kilograms").
-    SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, const QString& what,
-              a11y::Unit unit, sim::NumberFormat format, QWidget* parent);
+    SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, const QString& what, a11y::Unit unit,
+              sim::NumberFormat format, QWidget* parent);
 
     /// The value as a listener hears it: "45 degrees".
     QString spokenValue() const override;

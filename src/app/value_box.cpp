@@ -2,8 +2,7 @@
 
 namespace slantor::app {
 
-ValueBox::ValueBox(const QString& what, a11y::Unit unit, QWidget* parent)
-    : QLabel(parent), unit_(unit)
+ValueBox::ValueBox(const QString& what, a11y::Unit unit, QWidget* parent) : QLabel(parent), unit_(unit)
 {
     // Besides naming the box, a non-empty accessible name stops QLabel from
     // announcing every new text itself: the window announces each change once,

@@ -8,8 +8,7 @@
 
 namespace slantor::app {
 
-WidgetControls::WidgetControls(QObject* timerParent)
-    : timer_(timerParent)
+WidgetControls::WidgetControls(QObject* timerParent) : timer_(timerParent)
 {
 }
 

@@ -31,9 +31,9 @@ inline constexpr std::array kDesignPlaces{
     DesignPlace{"Label1", 2436, 24, 3108, 348}, // the title
     DesignPlace{"Label4", 336, 528, 1212, 192}, // "Acceleration ="
     DesignPlace{"lblAccel", 1572, 504, 552, 240},
-    DesignPlace{"Label5", 2208, 504, 396, 192}, // "m/s²"
+    DesignPlace{"Label5", 2208, 504, 396, 192},    // "m/s²"
     DesignPlace{"Picture1", 312, 768, 4716, 3708}, // the drawing area
-    DesignPlace{"Reset", 408, 840, 660, 252}, // over the drawing area's top left corner
+    DesignPlace{"Reset", 408, 840, 660, 252},      // over the drawing area's top left corner
     DesignPlace{"fmrM1", 5256, 672, 2340, 1476},
     DesignPlace{"fmrM2", 5256, 2208, 2340, 1476},
     DesignPlace{"Frame3", 5256, 3768, 2340, 708}, // "Forces and Labels"

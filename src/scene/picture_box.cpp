@@ -65,8 +65,7 @@ void drawSunkenBorder(QPainter& painter, QRect box, const QPalette& palette, int
 
 } // namespace
 
-PictureBox::PictureBox(const SceneModel& model, QWidget* parent)
-    : QWidget(parent), model_(model)
+PictureBox::PictureBox(const SceneModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
     setObjectName(QStringLiteral("Picture1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -138,9 +137,9 @@ void PictureBox::paintEvent(QPaintEvent*)
             const int margin = label.border ? kTextMargin : 0;
             // Auto-size captions keep their design box and may overflow it a little.
             const QStaticText& text = laidOut(label, font);
-            painter.drawStaticText(
-                captionOrigin(QRectF(box.adjusted(margin, 0, -margin, 0)), text.size(), label.alignment, devicePixelRatioF()),
-                text);
+            painter.drawStaticText(captionOrigin(QRectF(box.adjusted(margin, 0, -margin, 0)), text.size(),
+                                                 label.alignment, devicePixelRatioF()),
+                                   text);
         }
     }
 }

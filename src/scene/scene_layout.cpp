@@ -95,6 +95,7 @@ constexpr auto S = LabelFont::SymbolBold;
 // Auto-size labels keep the size that auto-size gave for the design font and
 // centre their caption, so the name labels sit where they were designed to sit
 // whatever font is installed.
+// clang-format off
 constexpr std::array kLabels{
     LabelRow{7, &SceneModel::Label36, "Label36", "N", 2748, 384, 132, 192, kBlue, Style::Auto, D, ""},
     LabelRow{8, &SceneModel::Label35, "Label35", "N", 2760, 96, 120, 192, kRed, Style::Auto, D, ""},
@@ -120,6 +121,7 @@ constexpr std::array kLabels{
     LabelRow{54, &SceneModel::lblPictT2, "lblPictT2", "T", 2952, 1608, 132, 192, kBlue, Style::Auto, D, ""},
     LabelRow{55, &SceneModel::lblPictT1, "lblPictT1", "T", 1656, 1632, 132, 192, kRed, Style::Auto, D, ""},
 };
+// clang-format on
 
 Alignment alignmentOf(Style style)
 {
@@ -135,6 +137,7 @@ Alignment alignmentOf(Style style)
 
 } // namespace
 
+// clang-format off
 SceneModel::SceneModel()
 {
     for (const LineRow& row : kLines) {
@@ -152,6 +155,7 @@ SceneModel::SceneModel()
                                          row.style == Style::Box, row.tooltip, true, row.z};
     }
 }
+// clang-format on
 
 LineElement* SceneModel::findLine(std::string_view name)
 {
@@ -185,8 +189,7 @@ std::vector<ElementRef> SceneModel::paintingOrder() const
 {
     // The stacking order is fixed: it is sorted once, as members, and only
     // resolved against this model on each call.
-    using Member = std::variant<LineElement SceneModel::*, EllipseElement SceneModel::*,
-                                LabelElement SceneModel::*>;
+    using Member = std::variant<LineElement SceneModel::*, EllipseElement SceneModel::*, LabelElement SceneModel::*>;
     static const std::vector<Member> bottomFirst = [] {
         std::vector<std::pair<int, Member>> ranked;
         for (const LineRow& row : kLines)

@@ -43,10 +43,10 @@ struct LineElement {
     float y1 = 0.0f;
     float x2 = 0.0f;
     float y2 = 0.0f;
-    int width = 1;       ///< pen width [pixels]
+    int width = 1; ///< pen width [pixels]
     Rgb colour = kBlack;
     bool visible = true;
-    int z = 0;           ///< stacking order, 1 on top
+    int z = 0; ///< stacking order, 1 on top
 };
 
 /// The pulley: an ellipse with a solid fill in its bounding box [drawing units].
@@ -77,7 +77,7 @@ struct LabelElement {
     float top = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
-    std::string caption;      ///< UTF-8
+    std::string caption; ///< UTF-8
     Rgb colour = kBlack;
     Alignment alignment = Alignment::Centre;
     LabelFont font = LabelFont::Default;
@@ -130,14 +130,12 @@ struct SceneModel {
 
 /// The eight force arrows, shafts and barbs: what Show Forces shows and hides.
 inline constexpr std::array kForceArrowLines{
-    &SceneModel::lnM1g, &SceneModel::lnAux1M1g, &SceneModel::lnAux2M1g,
-    &SceneModel::lnN1,  &SceneModel::lnAux1N1,  &SceneModel::lnAux2N1,
-    &SceneModel::lnF1,  &SceneModel::lnAux1F1,  &SceneModel::lnAux2F1,
-    &SceneModel::lnT1,  &SceneModel::lnAux1T1,  &SceneModel::lnAux2T1,
-    &SceneModel::lnM2g, &SceneModel::lnAux1M2g, &SceneModel::lnAux2M2g,
-    &SceneModel::lnN2,  &SceneModel::lnAux1N2,  &SceneModel::lnAux2N2,
-    &SceneModel::lnF2,  &SceneModel::lnAux1F2,  &SceneModel::lnAux2F2,
-    &SceneModel::lnT2,  &SceneModel::lnAux1T2,  &SceneModel::lnAux2T2,
+    &SceneModel::lnM1g,    &SceneModel::lnAux1M1g, &SceneModel::lnAux2M1g, &SceneModel::lnN1,
+    &SceneModel::lnAux1N1, &SceneModel::lnAux2N1,  &SceneModel::lnF1,      &SceneModel::lnAux1F1,
+    &SceneModel::lnAux2F1, &SceneModel::lnT1,      &SceneModel::lnAux1T1,  &SceneModel::lnAux2T1,
+    &SceneModel::lnM2g,    &SceneModel::lnAux1M2g, &SceneModel::lnAux2M2g, &SceneModel::lnN2,
+    &SceneModel::lnAux1N2, &SceneModel::lnAux2N2,  &SceneModel::lnF2,      &SceneModel::lnAux1F2,
+    &SceneModel::lnAux2F2, &SceneModel::lnT2,      &SceneModel::lnAux1T2,  &SceneModel::lnAux2T2,
 };
 
 /// The arrows' name labels: what Show Labels shows and hides.

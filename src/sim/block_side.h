@@ -55,11 +55,11 @@ struct ForceArrow {
 
 /// Everything of one block's side that the handlers read or write.
 struct BlockSide {
-    Slider massSlider;         ///< the block's mass [kg]
-    Caption massBox;           ///< shows the mass slider's value [kg]
-    Slider angleSlider;        ///< the plane's angle from the vertical [degrees]
-    Caption angleBox;          ///< shows the angle slider's value [degrees]
-    Lockable frame;            ///< holds both sliders of the side; locked while a motion runs
+    Slider massSlider;  ///< the block's mass [kg]
+    Caption massBox;    ///< shows the mass slider's value [kg]
+    Slider angleSlider; ///< the plane's angle from the vertical [degrees]
+    Caption angleBox;   ///< shows the angle slider's value [degrees]
+    Lockable frame;     ///< holds both sliders of the side; locked while a motion runs
 
     std::int16_t& mass;        ///< [kg]
     float& angle;              ///< from the downward vertical; plane 2's held negated [radians]

@@ -2,8 +2,8 @@
 // the block's centre and the name at each arrow's tip.
 #include "sim/simulation.h"
 
-#include "sim/physics.h"
 #include "scene/scene_model.h"
+#include "sim/physics.h"
 
 #include <cmath>
 

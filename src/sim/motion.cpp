@@ -2,8 +2,8 @@
 // with the square of the tick count, until block 1 has gone 50 drawing units.
 #include "sim/simulation.h"
 
-#include "sim/physics.h"
 #include "scene/scene_model.h"
+#include "sim/physics.h"
 
 #include <cmath>
 
@@ -35,9 +35,7 @@ void Simulation::tmrDeltT_Timer()
     // gone ½·accel·(0² + 1² + … + (n − 1)²).
     const double ticksSquared = std::pow(double{s_.tick}, 2);
     const double halfAccel = 0.5f * s_.accel;
-    auto move = [](float& coordinate, double step) {
-        coordinate = static_cast<float>(coordinate + step);
-    };
+    auto move = [](float& coordinate, double step) { coordinate = static_cast<float>(coordinate + step); };
     // Up a plane, towards the apex, runs along (sin, −cos) of its angle on
     // either side. A positive acceleration carries block 1 up plane 1 and
     // block 2 down plane 2, by the same length.

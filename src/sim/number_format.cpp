@@ -7,8 +7,7 @@
 
 namespace slantor::sim {
 
-NumberFormat::NumberFormat(std::string decimalSeparator)
-    : decimalSeparator_(std::move(decimalSeparator))
+NumberFormat::NumberFormat(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator))
 {
 }
 
@@ -18,8 +17,8 @@ std::string NumberFormat::fixed2(double value) const
     // to_chars rounds the exact binary value correctly and ignores the C locale,
     // so the separator below is the only locale-dependent part.
     std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, 2);
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
     if (error != std::errc())
         return "0.00"; // unreachable for the forces shown: none exceeds 100
     std::string text(buffer.data(), end);

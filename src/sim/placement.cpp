@@ -2,8 +2,8 @@
 // laying its cord again from the pulley.
 #include "sim/simulation.h"
 
-#include "sim/physics.h"
 #include "scene/scene_model.h"
+#include "sim/physics.h"
 
 #include <cmath>
 

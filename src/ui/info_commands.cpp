@@ -22,8 +22,8 @@ void showInformation(QWidget* parent, const QString& caption, const QString& tex
 
 QString windowTitle()
 {
-    return QString::fromUtf8(publisher::kSeriesTitle) + QStringLiteral(" - Slantor.  ")
-        + QString::fromUtf8(publisher::kName);
+    return QString::fromUtf8(publisher::kSeriesTitle) + QStringLiteral(" - Slantor.  ") +
+           QString::fromUtf8(publisher::kName);
 }
 
 QString helpCaption()
@@ -50,18 +50,16 @@ QString aboutCaption()
 QString aboutText()
 {
     const QChar lf = u'\n';
-    return QString::fromUtf8(publisher::kCredit) + lf
-        + QString::fromUtf8(publisher::kNotice) + lf
-        + QStringLiteral("If you want to send a donation to support this effort, help to improve the quality of the programs, ")
-        + QStringLiteral("and receive updates I will appreciate it. Let me suggest $10.00 in check or money order to:")
-        + lf + lf
-        + QString::fromUtf8(publisher::kAddressName) + lf
-        + QString::fromUtf8(publisher::kAddressBox) + lf
-        + QString::fromUtf8(publisher::kAddressTown) + lf
-        + QString::fromUtf8(publisher::kAddressCountry) + lf
-        + lf
-        + QStringLiteral("Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  ")
-        + QString::fromUtf8(publisher::kEmail);
+    return QString::fromUtf8(publisher::kCredit) + lf + QString::fromUtf8(publisher::kNotice) + lf +
+           QStringLiteral(
+               "If you want to send a donation to support this effort, help to improve the quality of the programs, ") +
+           QStringLiteral(
+               "and receive updates I will appreciate it. Let me suggest $10.00 in check or money order to:") +
+           lf + lf + QString::fromUtf8(publisher::kAddressName) + lf + QString::fromUtf8(publisher::kAddressBox) + lf +
+           QString::fromUtf8(publisher::kAddressTown) + lf + QString::fromUtf8(publisher::kAddressCountry) + lf + lf +
+           QStringLiteral(
+               "Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  ") +
+           QString::fromUtf8(publisher::kEmail);
 }
 
 void Content_Click(QWidget* parent)

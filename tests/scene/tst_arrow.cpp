@@ -142,14 +142,20 @@ void TestArrow::headGeometryInAnyDirection()
     const QPointF first = QPointF(lines.firstBarb.x2, lines.firstBarb.y2) - base;
     const QPointF second = QPointF(lines.secondBarb.x2, lines.secondBarb.y2) - base;
 
-    QVERIFY2(std::abs(first.x() - leftTenth.x()) <= kSingleRounding
-                 && std::abs(first.y() - leftTenth.y()) <= kSingleRounding,
+    QVERIFY2(std::abs(first.x() - leftTenth.x()) <= kSingleRounding &&
+                 std::abs(first.y() - leftTenth.y()) <= kSingleRounding,
              qPrintable(QStringLiteral("first barb end off the base by (%1, %2), expected (%3, %4)")
-                            .arg(first.x()).arg(first.y()).arg(leftTenth.x()).arg(leftTenth.y())));
-    QVERIFY2(std::abs(second.x() + leftTenth.x()) <= kSingleRounding
-                 && std::abs(second.y() + leftTenth.y()) <= kSingleRounding,
+                            .arg(first.x())
+                            .arg(first.y())
+                            .arg(leftTenth.x())
+                            .arg(leftTenth.y())));
+    QVERIFY2(std::abs(second.x() + leftTenth.x()) <= kSingleRounding &&
+                 std::abs(second.y() + leftTenth.y()) <= kSingleRounding,
              qPrintable(QStringLiteral("second barb end off the base by (%1, %2), expected (%3, %4)")
-                            .arg(second.x()).arg(second.y()).arg(-leftTenth.x()).arg(-leftTenth.y())));
+                            .arg(second.x())
+                            .arg(second.y())
+                            .arg(-leftTenth.x())
+                            .arg(-leftTenth.y())));
 }
 
 // Guards re-binding: later draws move only the new lines, binding moves no

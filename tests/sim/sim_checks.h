@@ -27,27 +27,27 @@ inline constexpr double kSingleRounding = 0.001;
 
 /// Fails the running test function unless `actual` lies within `tolerance`
 /// of `expected`; names what was compared and both values.
-#define SLANTOR_COMPARE_NEAR(what, actual, expected, tolerance)                                \
-    do {                                                                                       \
-        const double slantorActual_ = (actual);                                                \
-        const double slantorExpected_ = (expected);                                            \
-        QVERIFY2(std::abs(slantorActual_ - slantorExpected_) <= (tolerance),                    \
-                 qPrintable(QStringLiteral("%1 is %2, expected %3 within %4")                   \
-                                .arg(QString(what))                                            \
-                                .arg(slantorActual_, 0, 'f', 6)                                \
-                                .arg(slantorExpected_, 0, 'f', 6)                              \
-                                .arg(double(tolerance))));                                     \
+#define SLANTOR_COMPARE_NEAR(what, actual, expected, tolerance)                                                        \
+    do {                                                                                                               \
+        const double slantorActual_ = (actual);                                                                        \
+        const double slantorExpected_ = (expected);                                                                    \
+        QVERIFY2(std::abs(slantorActual_ - slantorExpected_) <= (tolerance),                                           \
+                 qPrintable(QStringLiteral("%1 is %2, expected %3 within %4")                                          \
+                                .arg(QString(what))                                                                    \
+                                .arg(slantorActual_, 0, 'f', 6)                                                        \
+                                .arg(slantorExpected_, 0, 'f', 6)                                                      \
+                                .arg(double(tolerance))));                                                             \
     } while (false)
 
 /// The same for a point, coordinate by coordinate.
-#define SLANTOR_COMPARE_POINT(what, actual, expected, tolerance)                               \
-    do {                                                                                       \
-        const QPointF slantorActualPoint_ = (actual);                                          \
-        const QPointF slantorExpectedPoint_ = (expected);                                      \
-        SLANTOR_COMPARE_NEAR(QString(what) + QStringLiteral(" x"), slantorActualPoint_.x(),    \
-                             slantorExpectedPoint_.x(), tolerance);                            \
-        SLANTOR_COMPARE_NEAR(QString(what) + QStringLiteral(" y"), slantorActualPoint_.y(),    \
-                             slantorExpectedPoint_.y(), tolerance);                            \
+#define SLANTOR_COMPARE_POINT(what, actual, expected, tolerance)                                                       \
+    do {                                                                                                               \
+        const QPointF slantorActualPoint_ = (actual);                                                                  \
+        const QPointF slantorExpectedPoint_ = (expected);                                                              \
+        SLANTOR_COMPARE_NEAR(QString(what) + QStringLiteral(" x"), slantorActualPoint_.x(), slantorExpectedPoint_.x(), \
+                             tolerance);                                                                               \
+        SLANTOR_COMPARE_NEAR(QString(what) + QStringLiteral(" y"), slantorActualPoint_.y(), slantorExpectedPoint_.y(), \
+                             tolerance);                                                                               \
     } while (false)
 
 /// The same, exactly: for points that are copied, not computed.

@@ -34,6 +34,7 @@ QStringList sorted(QStringList names)
 }
 
 /// The 24 lines of the eight force arrows.
+// clang-format off
 const QStringList kForceLines = sorted({
     "lnM1g", "lnAux1M1g", "lnAux2M1g", "lnN1", "lnAux1N1", "lnAux2N1",
     "lnF1", "lnAux1F1", "lnAux2F1", "lnT1", "lnAux1T1", "lnAux2T1",
@@ -46,6 +47,7 @@ const QStringList kNameLabels = sorted({
     "lblPictM1g", "lblPictN1", "lblPictF1", "lblPictT1",
     "lblPictM2g", "lblPictN2", "lblPictF2", "lblPictT2",
 });
+// clang-format on
 
 QString nameOf(std::string_view name)
 {
@@ -104,6 +106,7 @@ void TestForces::valuesShown_data()
     QTest::addColumn<QString>("N2");
     QTest::addColumn<QString>("T");
 
+    // clang-format off
     QTest::newRow("start-up, 5 kg each at 45 degrees")
         << 5 << 5 << 45 << 45 << "49.05" << "34.68" << "34.68" << "49.05" << "34.68" << "34.68" << "34.68";
     QTest::newRow("2 and 8 kg at 45 degrees")
@@ -122,6 +125,7 @@ void TestForces::valuesShown_data()
         << 5 << 5 << 90 << 90 << "49.05" << "0.00" << "49.05" << "49.05" << "0.00" << "49.05" << "0.00";
     QTest::newRow("no mass on either block")
         << 0 << 0 << 45 << 45 << "0.00" << "0.00" << "0.00" << "0.00" << "0.00" << "0.00" << "0.00";
+    // clang-format on
 }
 
 // Guards the value of every box for a set of inputs, including the values
@@ -156,12 +160,14 @@ void TestForces::tensionBoxesAgreeAfterEveryInput()
 {
     FakeWindow w;
     w.start();
+    // clang-format off
     const QList<std::pair<Slider, int>> moves{
         {Slider::hscM1, 7}, {Slider::hscM2, 2}, {Slider::hscAlpha, 20}, {Slider::hscBeta, 70},
         {Slider::hscM2, 9}, {Slider::hscM1, 1}, {Slider::hscBeta, 5}, {Slider::hscAlpha, 85},
         {Slider::hscM1, 0}, {Slider::hscM2, 10}, {Slider::hscM1, 10}, {Slider::hscM2, 0},
         {Slider::hscAlpha, 0}, {Slider::hscBeta, 90}, {Slider::hscM2, 3},
     };
+    // clang-format on
     for (const auto& [slider, value] : moves) {
         w.moveSlider(slider, value);
         QCOMPARE(shown(w, Caption::lblRedT), shown(w, Caption::lblBlueT));
@@ -178,6 +184,7 @@ void TestForces::arrowsFromBlockCentres_data()
     QTest::addColumn<double>("F2");
     QTest::addColumn<double>("T");
 
+    // clang-format off
     QTest::newRow("start-up, 5 kg each at 45 degrees")
         << 5 << 5 << 45 << 45 << 34.68 << 34.68 << 34.68 << 34.68 << 34.68;
     QTest::newRow("7 and 3 kg on planes at 30 and 60 degrees")
@@ -188,6 +195,7 @@ void TestForces::arrowsFromBlockCentres_data()
         << 0 << 5 << 45 << 45 << 0.0 << 0.0 << 34.68 << 34.68 << 0.0;
     QTest::newRow("plane 1 horizontal")
         << 5 << 5 << 90 << 45 << 49.05 << 0.0 << 34.68 << 34.68 << 17.34;
+    // clang-format on
 }
 
 // Guards where each arrow runs: from the block's rounded centre, in the
@@ -239,8 +247,7 @@ void TestForces::arrowsFromBlockCentres()
 
     for (const Expected& arrow : arrows) {
         const LineElement& shaft = *s.findLine(arrow.shaft);
-        SLANTOR_COMPARE_POINT(QStringLiteral("%1 tail").arg(arrow.shaft), endOne(shaft), arrow.centre,
-                              kRoundedTail);
+        SLANTOR_COMPARE_POINT(QStringLiteral("%1 tail").arg(arrow.shaft), endOne(shaft), arrow.centre, kRoundedTail);
         SLANTOR_COMPARE_POINT(QStringLiteral("%1 tip").arg(arrow.shaft), endTwo(shaft),
                               arrow.centre + arrow.length * arrow.direction, kRoundedTip);
         // The shaft carries the head: both barbs start at the tip.
@@ -276,7 +283,6 @@ void TestForces::nameLabelsAtTips_data()
 // 2's start there with their lower left corner.
 void TestForces::nameLabelsAtTips()
 {
-
     FakeWindow w;
     w.start();
     setInputsFromRow(w);
@@ -284,20 +290,20 @@ void TestForces::nameLabelsAtTips()
 
     for (const auto& [label, shaft] : {std::pair{&s.lblPictM1g, &s.lnM1g}, std::pair{&s.lblPictM2g, &s.lnM2g}}) {
         const QPointF topCentre(label->left + label->width / 2, label->top);
-        SLANTOR_COMPARE_POINT(nameOf(label->name) + QStringLiteral(" top centre"), topCentre,
-                              endTwo(*shaft), kLabelPlacement);
+        SLANTOR_COMPARE_POINT(nameOf(label->name) + QStringLiteral(" top centre"), topCentre, endTwo(*shaft),
+                              kLabelPlacement);
     }
-    for (const auto& [label, shaft] : {std::pair{&s.lblPictN1, &s.lnN1}, std::pair{&s.lblPictF1, &s.lnF1},
-                                       std::pair{&s.lblPictT1, &s.lnT1}}) {
+    for (const auto& [label, shaft] :
+         {std::pair{&s.lblPictN1, &s.lnN1}, std::pair{&s.lblPictF1, &s.lnF1}, std::pair{&s.lblPictT1, &s.lnT1}}) {
         const QPointF lowerRight(label->left + label->width, label->top + label->height);
-        SLANTOR_COMPARE_POINT(nameOf(label->name) + QStringLiteral(" lower right"), lowerRight,
-                              endTwo(*shaft), kLabelPlacement);
+        SLANTOR_COMPARE_POINT(nameOf(label->name) + QStringLiteral(" lower right"), lowerRight, endTwo(*shaft),
+                              kLabelPlacement);
     }
-    for (const auto& [label, shaft] : {std::pair{&s.lblPictN2, &s.lnN2}, std::pair{&s.lblPictF2, &s.lnF2},
-                                       std::pair{&s.lblPictT2, &s.lnT2}}) {
+    for (const auto& [label, shaft] :
+         {std::pair{&s.lblPictN2, &s.lnN2}, std::pair{&s.lblPictF2, &s.lnF2}, std::pair{&s.lblPictT2, &s.lnT2}}) {
         const QPointF lowerLeft(label->left, label->top + label->height);
-        SLANTOR_COMPARE_POINT(nameOf(label->name) + QStringLiteral(" lower left"), lowerLeft,
-                              endTwo(*shaft), kLabelPlacement);
+        SLANTOR_COMPARE_POINT(nameOf(label->name) + QStringLiteral(" lower left"), lowerLeft, endTwo(*shaft),
+                              kLabelPlacement);
     }
 }
 

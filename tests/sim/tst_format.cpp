@@ -36,8 +36,7 @@ void TestFormat::fixed2_data()
     QTest::newRow("one decimal gets a trailing zero") << "." << 98.1 << "98.10";
     QTest::newRow("below one keeps a leading zero") << "." << 0.5 << "0.50";
     QTest::newRow("zero") << "." << 0.0 << "0.00";
-    QTest::newRow("single-precision 60 degrees rounds down, not up")
-        << "." << 4.9049998 << "4.90";
+    QTest::newRow("single-precision 60 degrees rounds down, not up") << "." << 4.9049998 << "4.90";
     QTest::newRow("rounds up at the third decimal") << "." << 34.6836 << "34.68";
     QTest::newRow("negative acceleration") << "." << -2.3077 << "-2.31";
     QTest::newRow("negative zero") << "." << -0.0 << "0.00";

@@ -35,8 +35,8 @@ QStringList handlerRun(Slider slider)
 
 /// What Reset writes after the sliders: the acceleration box, the four slider
 /// boxes again, both diagrams with block 1's first, and the status line.
-const QStringList kResetAfterSliders = QStringList{"lblAccel", "lblAlpha", "lblBeta", "lblM1", "lblM2"}
-                                       + kDiagram1 + kDiagram2 + QStringList{"lblStatus"};
+const QStringList kResetAfterSliders =
+    QStringList{"lblAccel", "lblAlpha", "lblBeta", "lblM1", "lblM2"} + kDiagram1 + kDiagram2 + QStringList{"lblStatus"};
 
 const QString kReadyText = QStringLiteral("Change the masses and the angles, then press Start.");
 
@@ -105,8 +105,7 @@ void TestInputs::resetRunsChangedHandlersInOrder_data()
     QTest::addColumn<QList<Slider>>("handlersRun");
 
     QTest::newRow("all four inputs changed")
-        << 30 << 60 << 7 << 3
-        << QList<Slider>{Slider::hscAlpha, Slider::hscBeta, Slider::hscM1, Slider::hscM2};
+        << 30 << 60 << 7 << 3 << QList<Slider>{Slider::hscAlpha, Slider::hscBeta, Slider::hscM1, Slider::hscM2};
     QTest::newRow("masses 7 and 3 only") << 45 << 45 << 7 << 3 << QList<Slider>{Slider::hscM1, Slider::hscM2};
     QTest::newRow("plane 1 only") << 30 << 45 << 5 << 5 << QList<Slider>{Slider::hscAlpha};
     QTest::newRow("plane 2 and mass 2") << 45 << 0 << 5 << 10 << QList<Slider>{Slider::hscBeta, Slider::hscM2};
@@ -193,8 +192,7 @@ void TestInputs::resetPutsBlocksHome_data()
     QTest::newRow("plane 1 turned to 30") << 30 << 5 << false << turnedFarEnd << turnedPulleyEnd;
     QTest::newRow("plane 1 turned to 30, then a finished motion")
         << 30 << 10 << true << turnedFarEnd << turnedPulleyEnd;
-    QTest::newRow("planes untouched, a finished motion")
-        << 45 << 10 << true << designFarEnd << designPulleyEnd;
+    QTest::newRow("planes untouched, a finished motion") << 45 << 10 << true << designFarEnd << designPulleyEnd;
 }
 
 // Guards where Reset leaves the scene: both blocks exactly on their home

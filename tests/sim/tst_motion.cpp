@@ -95,7 +95,6 @@ void TestMotion::startLeavesBalancedSceneAtRest_data()
 // else; with both masses zero that holds too, with no 0/0.
 void TestMotion::startLeavesBalancedSceneAtRest()
 {
-
     FakeWindow w;
     w.start();
     setInputsFromRow(w);
@@ -180,10 +179,8 @@ void TestMotion::motionTickByTick()
         travelled << d1;
         const QString when = QStringLiteral("after tick %1").arg(travelled.size() - 1);
         SLANTOR_COMPARE_NEAR(QStringLiteral("block 2's travel ") + when, d2, d1, kHundredth);
-        SLANTOR_COMPARE_POINT(QStringLiteral("block 1 ") + when, blockCentre1(w), start1 + d1 * direction1,
-                              kHundredth);
-        SLANTOR_COMPARE_POINT(QStringLiteral("block 2 ") + when, blockCentre2(w), start2 + d1 * direction2,
-                              kHundredth);
+        SLANTOR_COMPARE_POINT(QStringLiteral("block 1 ") + when, blockCentre1(w), start1 + d1 * direction1, kHundredth);
+        SLANTOR_COMPARE_POINT(QStringLiteral("block 2 ") + when, blockCentre2(w), start2 + d1 * direction2, kHundredth);
     }
 
     // It stops on the first tick that leaves block 1 50 units or more from its start.

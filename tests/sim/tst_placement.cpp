@@ -137,6 +137,7 @@ void TestPlacement::turningPlanes_data()
     QTest::addColumn<QList<int>>("betaMoves");
     QTest::addColumn<ExpectedPoints>("expected");
 
+    // clang-format off
     QTest::newRow("plane 1 turned to 30 degrees") << QList<int>{30} << QList<int>{}
         << ExpectedPoints{{"Line1 end 2", {88.53, 288.71}},
                           {"lnM1 end 1", {123.54, 197.45}},
@@ -170,6 +171,7 @@ void TestPlacement::turningPlanes_data()
                           {"Line8 end 1", {175.00, 123.03}}};
     QTest::newRow("plane 2 horizontal, at the drawing's right edge") << QList<int>{} << QList<int>{90}
         << ExpectedPoints{{"Line2 end 2", {349.56, 139.71}}};
+    // clang-format on
 }
 
 // Guards the turn of a plane about the apex: its far end, its block's ends and

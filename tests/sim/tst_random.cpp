@@ -37,11 +37,16 @@ std::string describe(const Event& e)
 {
     static const char* const sliders[] = {"hscM1", "hscAlpha", "hscM2", "hscBeta"};
     switch (e.kind) {
-    case Kind::SliderMove: return std::string(sliders[e.target]) + " to " + std::to_string(e.value);
-    case Kind::CheckBoxClick: return e.target == 0 ? "click Show Forces" : "click Show Labels";
-    case Kind::Start: return "Start";
-    case Kind::Tick: return "tick";
-    case Kind::Reset: return "Reset";
+    case Kind::SliderMove:
+        return std::string(sliders[e.target]) + " to " + std::to_string(e.value);
+    case Kind::CheckBoxClick:
+        return e.target == 0 ? "click Show Forces" : "click Show Labels";
+    case Kind::Start:
+        return "Start";
+    case Kind::Tick:
+        return "tick";
+    case Kind::Reset:
+        return "Reset";
     }
     return "?";
 }
@@ -127,13 +132,21 @@ void TestRandom::randomEvents()
         const bool wasMoving = session.phase() == CheckedSession::Phase::Moving;
         bool taken = true;
         switch (e.kind) {
-        case Kind::SliderMove: taken = session.moveSlider(static_cast<Slider>(e.target), e.value); break;
+        case Kind::SliderMove:
+            taken = session.moveSlider(static_cast<Slider>(e.target), e.value);
+            break;
         case Kind::CheckBoxClick:
             session.clickCheckBox(e.target == 0 ? sim::CheckBox::chkForces : sim::CheckBox::chkLabels);
             break;
-        case Kind::Start: taken = session.pressStart(); break;
-        case Kind::Tick: taken = session.tick(); break;
-        case Kind::Reset: session.pressReset(); break;
+        case Kind::Start:
+            taken = session.pressStart();
+            break;
+        case Kind::Tick:
+            taken = session.tick();
+            break;
+        case Kind::Reset:
+            session.pressReset();
+            break;
         }
         if (!taken)
             ++ignored;

@@ -44,6 +44,7 @@ enum class Action {
 
 /// Block 1's elements of the drawing, boxes of the window ("window.") and
 /// fields of the scene state ("state.").
+// clang-format off
 const std::set<std::string> kBlock1{
     "lnM1", "Line1", "Line8",
     "lnM1g", "lnAux1M1g", "lnAux2M1g", "lnN1", "lnAux1N1", "lnAux2N1",
@@ -66,6 +67,7 @@ const std::set<std::string> kBlock2{
     "state.xM2", "state.yM2", "state.F2",
     "state.arrowW2", "state.arrowN2", "state.arrowF2", "state.arrowT2",
 };
+// clang-format on
 
 /// What both blocks share: the tension, the acceleration and its box, the
 /// motion's tick count and the status line.
@@ -125,6 +127,7 @@ Snapshot snapshotOf(const FakeWindow& w)
         all["window." + FakeWindow::captionName(caption)] = text;
 
     const sim::SceneState& s = w.simulation.state();
+    // clang-format off
     const std::map<std::string, std::string> fields{
         {"lenPlane1", exact(s.lenPlane1)}, {"lenPlane2", exact(s.lenPlane2)},
         {"xApex", exact(s.xApex)}, {"yApex", exact(s.yApex)}, {"g", exact(s.g)}, {"pi", exact(s.pi)},
@@ -142,6 +145,7 @@ Snapshot snapshotOf(const FakeWindow& w)
         {"arrowW2", describe(s.arrowW2)}, {"arrowN2", describe(s.arrowN2)},
         {"arrowF2", describe(s.arrowF2)}, {"arrowT2", describe(s.arrowT2)},
     };
+    // clang-format on
     for (const auto& [name, value] : fields)
         all["state." + name] = value;
     return all;
@@ -259,8 +263,7 @@ void TestSides::eachPartTouchesOnlyItsSide_data()
     // Each nested slider handler draws its own side, then the other; the
     // other side's diagram runs on into the next handler's reading.
     QTest::newRow("Reset after a motion: the four slider handlers nested, then both diagrams")
-        << Action::ResetAfterMotion
-        << QList<Side>{either, b1, either, b2, either, b1, either, b2, either, b1, b2};
+        << Action::ResetAfterMotion << QList<Side>{either, b1, either, b2, either, b1, either, b2, either, b1, b2};
     // Block 2's arrows are bound during block 1's first diagram's part.
     QTest::newRow("load: block 2's first diagram") << Action::Load << QList<Side>{either, either, b2};
 }
@@ -292,14 +295,28 @@ void TestSides::eachPartTouchesOnlyItsSide()
 
     const std::vector<Part> parts = w.partsOf([&] {
         switch (action) {
-        case Action::TurnPlane1: w.moveSlider(Slider::hscAlpha, 20); break;
-        case Action::TurnPlane2: w.moveSlider(Slider::hscBeta, 70); break;
-        case Action::ChangeMass1: w.moveSlider(Slider::hscM1, 6); break;
-        case Action::ChangeMass2: w.moveSlider(Slider::hscM2, 2); break;
-        case Action::Tick: w.tick(); break;
+        case Action::TurnPlane1:
+            w.moveSlider(Slider::hscAlpha, 20);
+            break;
+        case Action::TurnPlane2:
+            w.moveSlider(Slider::hscBeta, 70);
+            break;
+        case Action::ChangeMass1:
+            w.moveSlider(Slider::hscM1, 6);
+            break;
+        case Action::ChangeMass2:
+            w.moveSlider(Slider::hscM2, 2);
+            break;
+        case Action::Tick:
+            w.tick();
+            break;
         case Action::ResetTurnedPlanes:
-        case Action::ResetAfterMotion: w.simulation.Reset_Click(); break;
-        case Action::Load: w.simulation.Form_Load(); break;
+        case Action::ResetAfterMotion:
+            w.simulation.Reset_Click();
+            break;
+        case Action::Load:
+            w.simulation.Form_Load();
+            break;
         }
     });
 

@@ -1,7 +1,7 @@
 // What a screen reader says, built without a window: numbers with their units
 // in words, and the picture told in sentences that follow the simulation.
-#include "sim_checks.h"
 #include "a11y/spoken_text.h"
+#include "sim_checks.h"
 
 #include <QTest>
 
@@ -10,9 +10,9 @@ Q_DECLARE_METATYPE(slantor::a11y::Motion)
 
 namespace slantor::testing {
 
-using sim::CheckBox;
 using a11y::Motion;
 using a11y::Unit;
+using sim::CheckBox;
 
 namespace {
 
@@ -71,8 +71,8 @@ void TestSpoken::numberWithUnit_data()
     QTest::addRow("a force of one newton with decimals is plural") << "1.00" << Unit::Newtons << "1.00 newtons";
     QTest::addRow("a force with a decimal comma") << "34,68" << Unit::Newtons << "34,68 newtons";
     QTest::addRow("an empty box stays silent") << "" << Unit::MetresPerSecondSquared << "";
-    QTest::addRow("a text without a unit") << "Press Reset to continue..." << Unit::None
-                                           << "Press Reset to continue...";
+    QTest::addRow("a text without a unit")
+        << "Press Reset to continue..." << Unit::None << "Press Reset to continue...";
 }
 
 void TestSpoken::numberWithUnit()
@@ -90,10 +90,12 @@ void TestSpoken::valueBoxName_data()
     QTest::addColumn<Unit>("unit");
     QTest::addColumn<QString>("name");
 
-    QTest::addRow("a tension") << "Tension on M1" << "34.68" << Unit::Newtons << "Tension on M1: 34.68 newtons";
-    QTest::addRow("an angle") << "Angle of plane 2" << "0" << Unit::Degrees << "Angle of plane 2: 0 degrees";
-    QTest::addRow("the acceleration before Start") << "Acceleration" << "" << Unit::MetresPerSecondSquared
-                                                   << "Acceleration";
+    QTest::addRow("a tension") << "Tension on M1"
+                               << "34.68" << Unit::Newtons << "Tension on M1: 34.68 newtons";
+    QTest::addRow("an angle") << "Angle of plane 2"
+                              << "0" << Unit::Degrees << "Angle of plane 2: 0 degrees";
+    QTest::addRow("the acceleration before Start") << "Acceleration"
+                                                   << "" << Unit::MetresPerSecondSquared << "Acceleration";
 }
 
 void TestSpoken::valueBoxName()
@@ -154,9 +156,9 @@ void TestSpoken::pictureDescription_data()
         << 10 << 5 << 45 << 45 << true << Motion::Moving << false << false
         << QStringList{"Block 1 slides down plane 1 and block 2 up plane 2, accelerating at 2.31 metres per "
                        "second squared."};
-    QTest::addRow("after the motion")
-        << 5 << 10 << 45 << 45 << true << Motion::Stopped << false << false
-        << QStringList{"The motion has ended: block 1 slid up plane 1 and block 2 down plane 2."};
+    QTest::addRow("after the motion") << 5 << 10 << 45 << 45 << true << Motion::Stopped << false << false
+                                      << QStringList{
+                                             "The motion has ended: block 1 slid up plane 1 and block 2 down plane 2."};
     QTest::addRow("forces hidden") << 5 << 5 << 45 << 45 << false << Motion::AtRest << true << false
                                    << QStringList{"The force arrows are hidden; only their names are shown."};
     QTest::addRow("labels hidden")
@@ -209,9 +211,9 @@ void TestSpoken::wholeDescriptionAtStartUp()
         "weight 49.05 newtons down, normal force 34.68 newtons away from the plane, along-plane force 34.68 "
         "newtons down the slope, tension 34.68 newtons up the slope towards the pulley.");
     QCOMPARE(describe(w, Motion::AtRest),
-             "The blocks are at rest. Block 1, 5 kilograms, on plane 1 at 45 degrees from the vertical: " + block
-                 + " Block 2, 5 kilograms, on plane 2 at 45 degrees from the vertical: " + block
-                 + " Each force is drawn as an arrow from its block's centre, named at its tip.");
+             "The blocks are at rest. Block 1, 5 kilograms, on plane 1 at 45 degrees from the vertical: " + block +
+                 " Block 2, 5 kilograms, on plane 2 at 45 degrees from the vertical: " + block +
+                 " Each force is drawn as an arrow from its block's centre, named at its tip.");
 }
 
 void TestSpoken::descriptionFollowsTheLocale()

@@ -71,7 +71,8 @@ void sweep(const std::vector<Axis>& axes, const std::function<bool(Slider, int)>
 std::size_t stateIndex(const FakeWindow& w)
 {
     return ((std::size_t(w.sliderValue(Slider::hscM1)) * 11 + w.sliderValue(Slider::hscM2)) * 91 +
-            w.sliderValue(Slider::hscAlpha)) * 91 +
+            w.sliderValue(Slider::hscAlpha)) *
+               91 +
            w.sliderValue(Slider::hscBeta);
 }
 
@@ -206,8 +207,8 @@ void TestSweep::motionFromEveryFifthDegree()
         smallestMoving = std::min(smallestMoving, std::abs(session.motionAccel()));
         while (session.tick()) {
             fault = session.violation();
-            QVERIFY2(fault.empty(), (session.inputs() + ", tick " + std::to_string(session.motionTicks()) + ": " +
-                                     fault).c_str());
+            QVERIFY2(fault.empty(),
+                     (session.inputs() + ", tick " + std::to_string(session.motionTicks()) + ": " + fault).c_str());
             QVERIFY2(session.motionTicks() <= kMaxTicksOnFifthDegrees,
                      (session.inputs() + ": the motion runs on").c_str());
         }
@@ -250,9 +251,9 @@ void TestSweep::motionNearTheThreshold()
 
     CheckedSession session;
     session.start();
-    for (const auto& [slider, value] : {std::pair{Slider::hscM1, massM1}, std::pair{Slider::hscM2, massM2},
-                                        std::pair{Slider::hscAlpha, alphaDegrees},
-                                        std::pair{Slider::hscBeta, betaDegrees}})
+    for (const auto& [slider, value] :
+         {std::pair{Slider::hscM1, massM1}, std::pair{Slider::hscM2, massM2}, std::pair{Slider::hscAlpha, alphaDegrees},
+          std::pair{Slider::hscBeta, betaDegrees}})
         QVERIFY(session.moveSlider(slider, value));
     QVERIFY(session.pressStart());
     int ran = 0;

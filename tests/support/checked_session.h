@@ -313,9 +313,9 @@ private:
         }
         const int massSum = f.mass[0] + f.mass[1];
         // With no mass at all nothing pulls on the cord and nothing accelerates.
-        f.tension = massSum == 0 ? 0.0
-                                 : double(f.mass[0] * f.mass[1]) * g * (std::cos(f.angle[0]) + std::cos(f.angle[1])) /
-                                       massSum;
+        f.tension = massSum == 0
+                        ? 0.0
+                        : double(f.mass[0] * f.mass[1]) * g * (std::cos(f.angle[0]) + std::cos(f.angle[1])) / massSum;
         f.accel = massSum == 0 ? 0.0 : (f.along[1] - f.along[0]) / massSum;
         return f;
     }
@@ -346,8 +346,8 @@ private:
         for (float v : {s.xM1, s.yM1, s.xM2, s.yM2, s.xApex, s.yApex, s.alpha, s.beta, s.tick})
             if (!std::isfinite(v))
                 return "a field of the scene state is " + text(v);
-        for (double v : {s.lenPlane1, s.lenPlane2, s.distM1a, s.distM1b, s.distM2a, double{s.distM2b}, s.F1, s.F2,
-                         s.T, s.accel})
+        for (double v :
+             {s.lenPlane1, s.lenPlane2, s.distM1a, s.distM1b, s.distM2a, double{s.distM2b}, s.F1, s.F2, s.T, s.accel})
             if (!std::isfinite(v))
                 return "a field of the scene state is " + text(v);
         return {};
@@ -359,7 +359,9 @@ private:
         for (sim::Lockable input : {sim::Lockable::fmrM1, sim::Lockable::fmrM2, sim::Lockable::cmdStart}) {
             if (w.enabled.at(input) == locked)
                 return std::string(locked ? "an input is enabled" : "an input is locked") + " while " +
-                       (phase_ == Phase::Ready ? "ready" : phase_ == Phase::Moving ? "moving" : "finished");
+                       (phase_ == Phase::Ready    ? "ready"
+                        : phase_ == Phase::Moving ? "moving"
+                                                  : "finished");
         }
         if (w.timerTicking() != (phase_ == Phase::Moving))
             return w.timerTicking() ? "the timer ticks while no motion runs" : "the timer stands while moving";
@@ -569,7 +571,8 @@ private:
         const double side = b == 0 ? -1.0 : 1.0;
         const Point rim{centre.x + side * std::cos(f.angle[b]) * r, centre.y + side * std::sin(f.angle[b]) * r};
         if (distanceOf({cord.x1, cord.y1}, rim) > kSingleRoundingOfScene)
-            return "cord " + std::to_string(b + 1) + " does not leave the pulley where a line parallel to its plane "
+            return "cord " + std::to_string(b + 1) +
+                   " does not leave the pulley where a line parallel to its plane "
                    "touches it";
         return {};
     }

@@ -15,10 +15,7 @@ namespace slantor::testing {
 
 class FakeWindow : public sim::WindowControls {
 public:
-    explicit FakeWindow(sim::NumberFormat format = sim::NumberFormat())
-        : simulation(scene, *this, std::move(format))
-    {
-    }
+    explicit FakeWindow(sim::NumberFormat format = sim::NumberFormat()) : simulation(scene, *this, std::move(format)) {}
 
     /// Runs the start-up as the window does: load, then first showing.
     void start()
@@ -93,27 +90,37 @@ public:
     static std::string captionName(sim::Caption c)
     {
         switch (c) {
-        case sim::Caption::lblM1: return "lblM1";
-        case sim::Caption::lblAlpha: return "lblAlpha";
-        case sim::Caption::lblN1: return "lblN1";
-        case sim::Caption::lblRedT: return "lblRedT";
-        case sim::Caption::lblM2: return "lblM2";
-        case sim::Caption::lblBeta: return "lblBeta";
-        case sim::Caption::lblN2: return "lblN2";
-        case sim::Caption::lblBlueT: return "lblBlueT";
-        case sim::Caption::lblAccel: return "lblAccel";
-        case sim::Caption::lblStatus: return "lblStatus";
+        case sim::Caption::lblM1:
+            return "lblM1";
+        case sim::Caption::lblAlpha:
+            return "lblAlpha";
+        case sim::Caption::lblN1:
+            return "lblN1";
+        case sim::Caption::lblRedT:
+            return "lblRedT";
+        case sim::Caption::lblM2:
+            return "lblM2";
+        case sim::Caption::lblBeta:
+            return "lblBeta";
+        case sim::Caption::lblN2:
+            return "lblN2";
+        case sim::Caption::lblBlueT:
+            return "lblBlueT";
+        case sim::Caption::lblAccel:
+            return "lblAccel";
+        case sim::Caption::lblStatus:
+            return "lblStatus";
         }
         return "?";
     }
 
     scene::SceneModel scene;
-    std::map<sim::Slider, int> sliders{{sim::Slider::hscM1, 5}, {sim::Slider::hscAlpha, 45},
-                                       {sim::Slider::hscM2, 5}, {sim::Slider::hscBeta, 45}};
+    std::map<sim::Slider, int> sliders{
+        {sim::Slider::hscM1, 5}, {sim::Slider::hscAlpha, 45}, {sim::Slider::hscM2, 5}, {sim::Slider::hscBeta, 45}};
     std::map<sim::CheckBox, bool> checked{{sim::CheckBox::chkForces, true}, {sim::CheckBox::chkLabels, true}};
     std::map<sim::Caption, std::string> captions;
-    std::map<sim::Lockable, bool> enabled{{sim::Lockable::fmrM1, true}, {sim::Lockable::fmrM2, true},
-                                          {sim::Lockable::cmdStart, true}};
+    std::map<sim::Lockable, bool> enabled{
+        {sim::Lockable::fmrM1, true}, {sim::Lockable::fmrM2, true}, {sim::Lockable::cmdStart, true}};
     bool timerEnabled = true; ///< created enabled with no interval
     int timerInterval = 0;
     /// Handler runs and caption writes, in order.
