@@ -29,6 +29,11 @@ using StartUp = int (*)(int& argc, char** argv);
 /// Qt is handed the program's name only: the mode's words are not its options.
 int runBench(int argc, char** argv, StartUp start, const std::map<std::string, Mode>& extraModes = {});
 
+/// Prints the moment the first frame was complete [ns on the monotonic clock]
+/// as "first-paint-ns". Never inlined: callgrind ends the count of instructions
+/// to the first frame where it is called (--dump-before names it).
+[[gnu::noinline]] void firstFrameShown(long long paintedAtNs);
+
 /// Prints one figure as a "name value" line and flushes it.
 void report(const char* name, double value);
 
