@@ -1,9 +1,10 @@
 // What the benchmark programs share. Each starts its window through a plain
-// start-up (Slantor's own app::runSlantor, or the bare program's copy of it)
-// and acts on the window's first paint after it is shown: it prints that moment
-// and quits, or it runs a measurement there and prints the figures as
-// "name value" lines. The watch on the window is installed on the application
-// as the application is constructed, so the start-up carries no hook for it.
+// start-up (Slantor's own app::runSlantor, or a copy of it in the bare and
+// reference programs) and acts on the window's first paint after it is shown:
+// it prints that moment and quits, or it runs a measurement there and prints
+// the figures as "name value" lines. The watch on the window is installed on
+// the application as the application is constructed, so the start-up carries
+// no hook for it.
 #pragma once
 
 #include <functional>

@@ -8,7 +8,7 @@
 # Debian's fonts-noto-core, unpacked into the build folder and reached through
 # a fontconfig file of its own; nothing is installed). The motion's ticks and
 # the idle window are measured with this machine's fonts. Offscreen: no
-# display is needed. Takes 5 to 8 minutes.
+# display is needed. Takes 2 to 4 minutes.
 #
 # Settings, from the environment: BENCH_RUNS (interleaved rounds of start-ups
 # with each font set, 30), BENCH_CALLGRIND_RUNS (start-ups of each program
