@@ -1,13 +1,19 @@
-// Starts two programs in turn, many times, each with the argument
+// Starts two or more programs in turn, many times, each with the argument
 // "first-paint": each prints the moment its window's first frame has been
 // painted, and quits. Reports, per program, the median time from the start of
 // the process to that moment and to its end, and the median peak memory
-// (maximum resident set); and the median over the rounds of the ratio of the
-// first program's figure to the second's in the same round, which drift on a
-// busy machine disturbs less. The order of the two swaps every round, and one
-// untimed run of each warms the caches first.
+// (maximum resident set); and, for every pair of programs, the ratio of the
+// first one's figure to the second's within each round, which drift on a busy
+// machine disturbs less, as its median, quartiles and extremes over the
+// rounds. The programs take turns in a rotating order, so that each starts
+// first as often as the others, and one untimed run of each warms the caches
+// first.
 //
-//   bench-launch RUNS NAME=PROGRAM NAME=PROGRAM
+//   bench-launch RUNS NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]
+//
+// The lines are "name value": "NAME-first-paint-ms", "NAME-exit-ms",
+// "NAME-maxrss-kb", and "A/B-first-paint-ratio", "A/B-exit-ratio" and
+// "A/B-maxrss-ratio", each of these also with "-q1", "-q3", "-min" and "-max".
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +26,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -87,11 +94,33 @@ std::optional<Launch> launch(const std::string& path)
     return Launch{double(paintedNs - startNs) / 1e6, double(endNs - startNs) / 1e6, double(usage.ru_maxrss)};
 }
 
+/// The value below which the fraction `p` of `sorted` lies, between
+/// neighbouring values where it falls between two.
+double quantile(const std::vector<double>& sorted, double p)
+{
+    const double at = p * double(sorted.size() - 1);
+    const auto below = std::size_t(at);
+    if (below + 1 >= sorted.size())
+        return sorted.back();
+    return sorted[below] + (at - double(below)) * (sorted[below + 1] - sorted[below]);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return quantile(values, 0.5);
+}
+
+/// Prints the median of `values` as "key" and their spread as "key-q1",
+/// "key-q3", "key-min" and "key-max".
+void printSpread(const std::string& key, std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    std::printf("%s %.4f\n", key.c_str(), quantile(values, 0.5));
+    std::printf("%s-q1 %.4f\n", key.c_str(), quantile(values, 0.25));
+    std::printf("%s-q3 %.4f\n", key.c_str(), quantile(values, 0.75));
+    std::printf("%s-min %.4f\n", key.c_str(), values.front());
+    std::printf("%s-max %.4f\n", key.c_str(), values.back());
 }
 
 std::optional<Program> parseProgram(const char* argument)
@@ -106,22 +135,28 @@ std::optional<Program> parseProgram(const char* argument)
 
 int main(int argc, char* argv[])
 {
-    const int runs = argc == 4 ? std::atoi(argv[1]) : 0;
-    std::optional<Program> first = argc == 4 ? parseProgram(argv[2]) : std::nullopt;
-    std::optional<Program> second = argc == 4 ? parseProgram(argv[3]) : std::nullopt;
-    if (runs < 1 || !first || !second) {
-        std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM NAME=PROGRAM\n", argv[0]);
+    const int runs = argc >= 4 ? std::atoi(argv[1]) : 0;
+    std::vector<Program> programs;
+    bool parsed = argc >= 4;
+    for (int i = 2; parsed && i < argc; ++i) {
+        std::optional<Program> program = parseProgram(argv[i]);
+        parsed = program.has_value();
+        if (parsed)
+            programs.push_back(std::move(*program));
+    }
+    if (runs < 1 || !parsed) {
+        std::fprintf(stderr, "usage: %s RUNS NAME=PROGRAM NAME=PROGRAM [NAME=PROGRAM...]\n", argv[0]);
         return 2;
     }
 
-    std::array<Program*, 2> programs{&*first, &*second};
-    for (Program* program : programs) {
-        if (!launch(program->path))
+    for (const Program& program : programs) {
+        if (!launch(program.path))
             return 1;
     }
+    const std::size_t count = programs.size();
     for (int round = 0; round < runs; ++round) {
-        for (int i = 0; i < 2; ++i) {
-            Program& program = *programs[std::size_t((i + round) % 2)];
+        for (std::size_t i = 0; i < count; ++i) {
+            Program& program = programs[(i + std::size_t(round)) % count];
             const std::optional<Launch> result = launch(program.path);
             if (!result)
                 return 1;
@@ -130,22 +165,26 @@ int main(int argc, char* argv[])
             program.maxRssKb.push_back(result->maxRssKb);
         }
     }
-    // Ratios within each round: both programs ran side by side in time.
-    auto ratios = [&](std::vector<double> Program::*figure) {
-        std::vector<double> result;
-        for (std::size_t round = 0; round < std::size_t(runs); ++round)
-            result.push_back(((*first).*figure)[round] / ((*second).*figure)[round]);
-        return median(result);
-    };
 
-    for (const Program* program : programs) {
-        std::printf("%s-first-paint-ms %.3f\n", program->name.c_str(), median(program->firstPaintMs));
-        std::printf("%s-exit-ms %.3f\n", program->name.c_str(), median(program->exitMs));
-        std::printf("%s-maxrss-kb %.0f\n", program->name.c_str(), median(program->maxRssKb));
+    for (const Program& program : programs) {
+        std::printf("%s-first-paint-ms %.3f\n", program.name.c_str(), median(program.firstPaintMs));
+        std::printf("%s-exit-ms %.3f\n", program.name.c_str(), median(program.exitMs));
+        std::printf("%s-maxrss-kb %.0f\n", program.name.c_str(), median(program.maxRssKb));
     }
     std::printf("runs %d\n", runs);
-    std::printf("first-paint-ratio %.4f\n", ratios(&Program::firstPaintMs));
-    std::printf("exit-ratio %.4f\n", ratios(&Program::exitMs));
-    std::printf("maxrss-ratio %.4f\n", ratios(&Program::maxRssKb));
+    // Ratios within each round: the programs ran side by side in time.
+    for (std::size_t a = 0; a < count; ++a) {
+        for (std::size_t b = a + 1; b < count; ++b) {
+            const std::string pair = programs[a].name + "/" + programs[b].name;
+            for (const auto& [figure, name] : {std::pair{&Program::firstPaintMs, "first-paint"},
+                                               std::pair{&Program::exitMs, "exit"},
+                                               std::pair{&Program::maxRssKb, "maxrss"}}) {
+                std::vector<double> ratios;
+                for (std::size_t round = 0; round < std::size_t(runs); ++round)
+                    ratios.push_back((programs[a].*figure)[round] / (programs[b].*figure)[round]);
+                printSpread(pair + "-" + name + "-ratio", ratios);
+            }
+        }
+    }
     return 0;
 }

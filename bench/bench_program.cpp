@@ -121,14 +121,19 @@ void watchFirstPaint()
 {
     QCoreApplication* application = QCoreApplication::instance();
     auto* firstPaint = new FirstPaint([](QWidget& window, long long paintedAtNs) {
-        std::printf("first-paint-ns %lld\n", paintedAtNs);
-        std::fflush(stdout);
+        firstFrameShown(paintedAtNs);
         chosen().mode(window, chosen().value);
     }, application);
     application->installEventFilter(firstPaint);
 }
 
 } // namespace
+
+void firstFrameShown(long long paintedAtNs)
+{
+    std::printf("first-paint-ns %lld\n", paintedAtNs);
+    std::fflush(stdout);
+}
 
 void report(const char* name, double value)
 {

@@ -2,9 +2,18 @@
 // falls back to a free sans serif with the same metrics as Arial. Sizes are in
 // pixels as the design's points come out at 120 dots per inch, so the captions
 // fit the layout on any screen; Qt's high-DPI scaling does the rest.
+//
+// Which of those families is installed is found once, and every look asks for
+// that family alone: a request that names a missing family, or more than one,
+// makes Qt ask fontconfig for a fallback list for each font as it is loaded,
+// which costs far more at start-up than the captions themselves on a desktop
+// with many fonts. The face drawn is the same either way.
 #pragma once
 
 #include <QFont>
+#include <QStringList>
+
+#include <optional>
 
 namespace slantor::scene {
 
@@ -16,5 +25,34 @@ QFont boldFont();
 QFont symbolFont();
 /// The title: 12 pt at 120 dpi, 20 pixels, bold italic.
 QFont titleFont();
+
+/// The design's font families in order of preference: the design font, then
+/// two with its metrics.
+QStringList designFamilies();
+
+/// The first of `wanted` that `installed` holds, alone, or `wanted` whole when
+/// it holds none. `installed` is listed as QFontDatabase::families() lists it,
+/// where a family that several foundries make appears as "Family [Foundry]";
+/// names match whatever their case, as Qt matches them.
+QStringList firstInstalled(const QStringList& wanted, const QStringList& installed);
+
+/// The families every look asks for: firstInstalled() of designFamilies() in
+/// the font database, found on the first call once the application exists and
+/// kept from then on (before that, the design's whole list).
+QStringList lookFamilies();
+
+/// While it lives, every look asks for `families` instead of lookFamilies(),
+/// so that a test can draw the window as the whole list of families draws it.
+/// The program never makes one. Use on the GUI thread.
+class LookFamiliesOverride {
+public:
+    explicit LookFamiliesOverride(QStringList families);
+    ~LookFamiliesOverride();
+    LookFamiliesOverride(const LookFamiliesOverride&) = delete;
+    LookFamiliesOverride& operator=(const LookFamiliesOverride&) = delete;
+
+private:
+    std::optional<QStringList> previous_;
+};
 
 } // namespace slantor::scene
