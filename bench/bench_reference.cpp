@@ -7,21 +7,16 @@
 // simulation, no sliders, no lines, no accessibility; the numbers are the ones
 // the window shows at the start. It is started as the bare program is.
 #include "app/window_layout.h"
+#include "bare_window.h"
 #include "bench_program.h"
 #include "scene/fonts.h"
 #include "scene/scene_model.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include <array>
 #include <string_view>
@@ -188,7 +183,7 @@ private:
 };
 
 /// The bare window's menus with every caption of Slantor's window.
-class ReferenceWindow : public QMainWindow {
+class ReferenceWindow : public slantor::bench::BareWindow {
 public:
     ReferenceWindow()
     {
@@ -242,34 +237,13 @@ public:
         reset->setFont(fontFor(Look::Regular));
         start->setFocus();
 
-        QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-        QAction* exit = file->addAction(QStringLiteral("E&xit"));
-        connect(exit, &QAction::triggered, this, &QWidget::close);
-        QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-        help->addAction(QStringLiteral("&Content"));
-        help->addSeparator();
-        help->addAction(QStringLiteral("&About"));
-
-        const QSize clientSize = slantor::app::kClientSize;
-        resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
-        if (const QScreen* windowScreen = screen())
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), windowScreen->availableGeometry()));
+        addMenusAndCentre();
     }
 };
-
-/// The reference program's start-up, as the bare program's: the application,
-/// the one window, shown, and the event loop.
-int runReference(int& argc, char** argv)
-{
-    QApplication application(argc, argv);
-    ReferenceWindow window;
-    window.show();
-    return QApplication::exec();
-}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    return slantor::bench::runBench(argc, argv, runReference);
+    return slantor::bench::runBench(argc, argv, slantor::bench::runWindow<ReferenceWindow>);
 }
