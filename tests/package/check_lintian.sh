@@ -13,23 +13,14 @@ cpack=$1 build=$2
 # and no warning may be listed; today none of the others remains either.
 allowed_tags=''
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/package_build.sh"
 
 command -v lintian > /dev/null || fail "lintian is not installed (./scripts/setup.sh test installs it)"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" 2>&1; then
-    cat "$tmp/cpack.log" >&2
-    fail "cpack could not build the package"
-fi
-set -- "$tmp"/package/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb: $*"
-deb=$1
+build_package "$cpack" "$build" "$tmp/package"
 
 echo "== lintian --display-info --pedantic --display-experimental $(basename "$deb")"
 status=0

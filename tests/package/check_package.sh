@@ -13,22 +13,13 @@ set -eu
 cpack=$1 build=$2 app_id=$3 maintainer=$4 homepage=$5 probe=$6 cmake=$7
 here=$(cd "$(dirname "$0")" && pwd)
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$here/package_build.sh"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # The package.
-if ! "$cpack" --config "$build/CPackConfig.cmake" -B "$tmp/package" > "$tmp/cpack.log" 2>&1; then
-    cat "$tmp/cpack.log" >&2
-    fail "cpack could not build the package"
-fi
-set -- "$tmp"/package/*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "cpack made no single .deb: $*"
-deb=$1
+build_package "$cpack" "$build" "$tmp/package"
 echo "== $(basename "$deb")"
 dpkg-deb --field "$deb"
 
