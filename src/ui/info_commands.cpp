@@ -59,7 +59,8 @@ QString aboutText()
            lf + lf + QString::fromUtf8(publisher::kAddressName) + lf + QString::fromUtf8(publisher::kAddressBox) + lf +
            QString::fromUtf8(publisher::kAddressTown) + lf + QString::fromUtf8(publisher::kAddressCountry) + lf + lf +
            QCoreApplication::translate(
-               "slantor::ui", "Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  %1")
+               "slantor::ui",
+               "Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  %1")
                .arg(QString::fromUtf8(publisher::kEmail));
 }
 
