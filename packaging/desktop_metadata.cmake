@@ -8,6 +8,10 @@
 # SLANTOR_MAINTAINER, SLANTOR_HOMEPAGE, SLANTOR_SCREENSHOT_URL,
 # SLANTOR_SUMMARY, SLANTOR_DESCRIPTION (a list of paragraphs), SLANTOR_VERSION
 # and SLANTOR_RELEASE_DATE (the day that version was released, YYYY-MM-DD).
+# Optional: SLANTOR_METADATA_LANGUAGES, the languages the desktop entry and
+# the metainfo are translated into, with SLANTOR_GENERIC_NAME_<language>,
+# SLANTOR_SUMMARY_<language> and SLANTOR_DESCRIPTION_<language> (as many
+# paragraphs as SLANTOR_DESCRIPTION) for each.
 
 # Run as a script, CMake would otherwise apply the policies of its oldest versions.
 cmake_policy(VERSION 3.25)
@@ -80,6 +84,18 @@ function(slantor_write_desktop_metadata dir)
     slantor_maintainer(maintainer maintainer_email)
 
     slantor_desktop_escape(DESKTOP_COMMENT "${SLANTOR_SUMMARY}")
+    # Each key's translations follow the key, one line per language; the
+    # program's name stays the same in every language.
+    set(DESKTOP_NAMES "")
+    set(DESKTOP_GENERIC_NAMES "")
+    set(DESKTOP_COMMENTS "")
+    foreach(language IN LISTS SLANTOR_METADATA_LANGUAGES)
+        slantor_desktop_escape(generic_name "${SLANTOR_GENERIC_NAME_${language}}")
+        slantor_desktop_escape(comment "${SLANTOR_SUMMARY_${language}}")
+        string(APPEND DESKTOP_NAMES "Name[${language}]=Slantor\n")
+        string(APPEND DESKTOP_GENERIC_NAMES "GenericName[${language}]=${generic_name}\n")
+        string(APPEND DESKTOP_COMMENTS "Comment[${language}]=${comment}\n")
+    endforeach()
     set(DESKTOP_ICON "${SLANTOR_APP_ID}")
     configure_file(${SLANTOR_METADATA_TEMPLATES}/slantor.desktop.in
                    ${dir}/${SLANTOR_APP_ID}.desktop @ONLY)
@@ -89,10 +105,30 @@ function(slantor_write_desktop_metadata dir)
     slantor_xml_escape(METAINFO_DEVELOPER "${SLANTOR_PUBLISHER}")
     slantor_xml_escape(METAINFO_HOMEPAGE "${SLANTOR_HOMEPAGE}")
     slantor_xml_escape(METAINFO_CONTACT "${maintainer_email}")
+    set(METAINFO_NAMES "")
+    set(METAINFO_SUMMARIES "")
+    foreach(language IN LISTS SLANTOR_METADATA_LANGUAGES)
+        slantor_xml_escape(summary "${SLANTOR_SUMMARY_${language}}")
+        string(APPEND METAINFO_NAMES "  <name xml:lang=\"${language}\">Slantor</name>\n")
+        string(APPEND METAINFO_SUMMARIES "  <summary xml:lang=\"${language}\">${summary}</summary>\n")
+    endforeach()
+    # Each paragraph is followed by its translations.
     set(METAINFO_DESCRIPTION "")
-    foreach(paragraph IN LISTS SLANTOR_DESCRIPTION)
+    list(LENGTH SLANTOR_DESCRIPTION paragraphs)
+    math(EXPR last "${paragraphs} - 1")
+    foreach(index RANGE ${last})
+        list(GET SLANTOR_DESCRIPTION ${index} paragraph)
         slantor_xml_escape(paragraph "${paragraph}")
         string(APPEND METAINFO_DESCRIPTION "    <p>${paragraph}</p>\n")
+        foreach(language IN LISTS SLANTOR_METADATA_LANGUAGES)
+            list(LENGTH SLANTOR_DESCRIPTION_${language} translated)
+            if(NOT translated EQUAL paragraphs)
+                message(FATAL_ERROR "SLANTOR_DESCRIPTION_${language} has ${translated} paragraphs, not ${paragraphs}")
+            endif()
+            list(GET SLANTOR_DESCRIPTION_${language} ${index} paragraph)
+            slantor_xml_escape(paragraph "${paragraph}")
+            string(APPEND METAINFO_DESCRIPTION "    <p xml:lang=\"${language}\">${paragraph}</p>\n")
+        endforeach()
     endforeach()
     # Software centres show the release and its day; the version is checked
     # above to be digits and dots, which need no escaping.

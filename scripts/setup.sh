@@ -13,9 +13,11 @@ case "${1:-}" in
         exit 2 ;;
 esac
 
-# The compiler, CMake, Qt's development files (Qt Test among them) and the font
+# The compiler, CMake, Qt's development files (Qt Test among them), Qt's
+# translation tools that build the catalogues (qt6-tools-dev brings lrelease
+# and lupdate), Qt's own catalogues for the standard buttons, and the font
 # that the layout is measured for.
-packages="cmake g++ make qt6-base-dev fonts-liberation2"
+packages="cmake g++ make qt6-base-dev qt6-tools-dev qt6-translations-l10n fonts-liberation2"
 if [ "$1" = test ]; then
     # The whole session under valgrind's memcheck.
     packages="$packages valgrind"

@@ -132,8 +132,8 @@ struct MassFrame {
 };
 
 const std::array kMassFrames{
-    MassFrame{"fmrM1", "Mass M1", scene::kRed, sim::Lockable::fmrM1},
-    MassFrame{"fmrM2", "Mass M2", scene::kBlue, sim::Lockable::fmrM2},
+    MassFrame{"fmrM1", QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Mass M1"), scene::kRed, sim::Lockable::fmrM1},
+    MassFrame{"fmrM2", QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Mass M2"), scene::kBlue, sim::Lockable::fmrM2},
 };
 
 /// Two controls of the same role, in the frame "Mass M1" and in "Mass M2".
@@ -149,7 +149,9 @@ const std::array kFrameCaptions{
     TwinCaption{{"Label6", "Label13"}, {"M1", "M2"}, Look::Bold},
     TwinCaption{{"Label7", "Label12"}, {"\u03b1", "\u03b2"}, Look::Symbol},
     TwinCaption{{"Label8", "Label11"}, {"Kg", "Kg"}, Look::Regular},
-    TwinCaption{{"Label9", "Label10"}, {"Deg", "Deg"}, Look::Regular},
+    TwinCaption{{"Label9", "Label10"},
+                {QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Deg"), QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Deg")},
+                Look::Regular},
     TwinCaption{{"Label37", "Label41"}, {"0", "0"}, Look::Regular},
     TwinCaption{{"Label38", "Label42"}, {"10", "10"}, Look::Regular},
     TwinCaption{{"Label39", "Label43"}, {"0", "0"}, Look::Regular},
@@ -260,7 +262,7 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
     setCentralWidget(client);
 
     ClientArea area{};
-    area.title = makeCaption(client, "Label1", QStringLiteral("Newton's Second Law (I)"), Look::Regular);
+    area.title = makeCaption(client, "Label1", tr("Newton's Second Law (I)"), Look::Regular);
     area.title->setFont(scene::titleFont());
     area.title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     area.title->setLineWidth(1);
@@ -268,12 +270,12 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
 
     area.status = makeValueBox(client, "lblStatus", kLightYellow, QStringLiteral("Status line"), a11y::Unit::None);
     area.status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    area.status->setText(QString::fromUtf8(sim::kStartUpText));
+    area.status->setText(statusText(sim::kStartUpText));
     controls_.attach(sim::Caption::lblStatus, area.status);
 
     area.acceleration = buildAccelerationRow(client);
 
-    area.start = new QPushButton(QStringLiteral("&Start"), client);
+    area.start = new QPushButton(tr("&Start"), client);
     place(area.start, "cmdStart");
     area.start->setFont(scene::boldFont());
     controls_.attach(sim::Lockable::cmdStart, area.start);
@@ -287,7 +289,7 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
     area.frameM2 = buildMassFrame(client, 1);
 
     // Lies over the drawing area's top left corner.
-    area.reset = new QPushButton(QStringLiteral("&Reset"), client);
+    area.reset = new QPushButton(tr("&Reset"), client);
     place(area.reset, "Reset");
     area.reset->setFont(scene::defaultFont());
     return area;
@@ -355,7 +357,7 @@ void VuvaVedIzo1::load()
 VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
 {
     AccelerationRow row;
-    row.caption = makeCaption(client, "Label4", QStringLiteral("Acceleration ="), Look::Bold);
+    row.caption = makeCaption(client, "Label4", tr("Acceleration ="), Look::Bold);
     row.value = makeValueBox(client, "lblAccel", kLightCyan, QStringLiteral("Acceleration"),
                              a11y::Unit::MetresPerSecondSquared);
     controls_.attach(sim::Caption::lblAccel, row.value);
@@ -366,7 +368,7 @@ VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
 QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
 {
     const MassFrame& mass = kMassFrames[side];
-    auto* frame = new QGroupBox(QLatin1String(mass.title), client);
+    auto* frame = new QGroupBox(tr(mass.title), client);
     place(frame, mass.frame);
     frame->setFont(scene::boldFont());
     // Every text of the frame takes its block's colour; the value boxes set black.
@@ -375,7 +377,7 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
 
     // Created bottom first: the captions, the borders, then the sliders on top.
     for (const TwinCaption& row : kFrameCaptions)
-        makeCaption(frame, row.twin[side], QString::fromUtf8(row.text[side]), row.look);
+        makeCaption(frame, row.twin[side], tr(row.text[side]), row.look);
     for (const TwinValueBox& row : kFrameValueBoxes)
         controls_.attach(row.caption[side], makeValueBox(frame, row.twin[side], row.background,
                                                          QLatin1String(row.spoken.what[side]), row.spoken.unit));
@@ -397,7 +399,7 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
 
 QGroupBox* VuvaVedIzo1::buildForcesFrame(QWidget* client)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Forces and Labels"), client);
+    auto* frame = new QGroupBox(tr("Forces and Labels"), client);
     place(frame, "Frame3");
     frame->setFont(scene::boldFont());
 
@@ -406,9 +408,9 @@ QGroupBox* VuvaVedIzo1::buildForcesFrame(QWidget* client)
         const char* text;
         sim::CheckBox box;
     };
-    for (const Row& row : {Row{"chkForces", "Show Forces", sim::CheckBox::chkForces},
-                           Row{"chkLabels", "Show Labels", sim::CheckBox::chkLabels}}) {
-        auto* check = new QCheckBox(QLatin1String(row.text), frame);
+    for (const Row& row : {Row{"chkForces", QT_TR_NOOP("Show Forces"), sim::CheckBox::chkForces},
+                           Row{"chkLabels", QT_TR_NOOP("Show Labels"), sim::CheckBox::chkLabels}}) {
+        auto* check = new QCheckBox(tr(row.text), frame);
         place(check, row.control);
         check->setFont(scene::defaultFont());
         check->setChecked(true);
@@ -419,19 +421,19 @@ QGroupBox* VuvaVedIzo1::buildForcesFrame(QWidget* client)
 
 void VuvaVedIzo1::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File"));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
+    QAction* exit = file->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("Exit"));
     connect(exit, &QAction::triggered, this, [this] { ui::Exit_Click(this); });
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help"));
-    QAction* content = help->addAction(QStringLiteral("&Content"));
+    QAction* content = help->addAction(tr("&Content"));
     content->setObjectName(QStringLiteral("Content"));
     connect(content, &QAction::triggered, this, [this] { ui::Content_Click(this); });
     help->addSeparator()->setObjectName(QStringLiteral("dommy"));
-    QAction* about = help->addAction(QStringLiteral("&About"));
+    QAction* about = help->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("About"));
     connect(about, &QAction::triggered, this, [this] { ui::About_Click(this); });
 }

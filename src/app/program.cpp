@@ -3,8 +3,52 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
 
 namespace slantor::app {
+
+namespace {
+
+/// Where the build puts Slantor's catalogues among the program's resources.
+constexpr auto kCatalogues = ":/i18n";
+
+} // namespace
+
+QString installTranslations(QCoreApplication& application)
+{
+    const QLocale system = QLocale::system();
+    // As gettext does: the C locale keeps the program's own texts whatever LANGUAGE says.
+    if (system.language() == QLocale::C)
+        return {};
+    auto own = std::make_unique<QTranslator>(&application);
+    bool found = false;
+    for (const QString& language : system.uiLanguages()) {
+        const QLocale wanted(language);
+        // The texts in the code are English: a user who puts English before
+        // another language gets them.
+        if (wanted.language() == QLocale::English)
+            break;
+        if (own->load(wanted, QStringLiteral("slantor"), QStringLiteral("_"), QLatin1String(kCatalogues))) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return {};
+    const QString language = own->language();
+    QCoreApplication::installTranslator(own.release());
+
+    // The standard buttons of Qt's own boxes, in the same language.
+    auto qt = std::make_unique<QTranslator>(&application);
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt.release());
+    return language;
+}
 
 int runSlantor(int& argc, char** argv)
 {
@@ -12,6 +56,7 @@ int runSlantor(int& argc, char** argv)
     // program's name and icon for its window (under Wayland only through this).
     QGuiApplication::setDesktopFileName(QStringLiteral(SLANTOR_APP_ID));
     QApplication application(argc, argv);
+    installTranslations(application);
     VuvaVedIzo1 window;
     window.show();
     return QApplication::exec();

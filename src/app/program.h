@@ -1,11 +1,23 @@
-// The program's start-up: the application, its one window, shown, and the
-// event loop.
+// The program's start-up: the application, the user's language, its one
+// window, shown, and the event loop.
 #pragma once
+
+class QCoreApplication;
+class QString;
 
 namespace slantor::app {
 
-/// Creates the application, makes the main window `VuvaVedIzo1`, shows it and
-/// runs the event loop until the program ends. Returns the exit code.
+/// Creates the application, installs the translations for the user's
+/// languages, makes the main window `VuvaVedIzo1`, shows it and runs the event
+/// loop until the program ends. Returns the exit code.
 int runSlantor(int& argc, char** argv);
+
+/// Installs Slantor's catalogue for the first of the user's languages
+/// (QLocale::system().uiLanguages(), which reads LANGUAGE first) that has one,
+/// and Qt's own catalogue of that language for the standard buttons, as
+/// children of `application`. English, and the C and POSIX locales, install
+/// nothing: the texts in the code are the English ones. Returns the language
+/// installed ("de", "pt_BR"), or an empty string for none.
+QString installTranslations(QCoreApplication& application);
 
 } // namespace slantor::app

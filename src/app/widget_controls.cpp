@@ -2,11 +2,21 @@
 
 #include "app/slider_bar.h"
 #include "app/value_box.h"
+#include "sim/simulation.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QString>
 
+#include <string>
+
 namespace slantor::app {
+
+QString statusText(std::string_view english)
+{
+    const std::string source(english);
+    return QCoreApplication::translate(sim::kStatusLineContext, source.c_str());
+}
 
 WidgetControls::WidgetControls(QObject* timerParent) : timer_(timerParent)
 {
@@ -51,7 +61,10 @@ bool WidgetControls::isChecked(sim::CheckBox box) const
 void WidgetControls::setCaption(sim::Caption caption, std::string_view text)
 {
     ValueBox* label = valueBoxes_[index(caption)];
-    const QString newText = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    // The status line's texts are the catalogue's; every other box shows a number.
+    const QString newText = caption == sim::Caption::lblStatus
+        ? statusText(text)
+        : QString::fromUtf8(text.data(), qsizetype(text.size()));
     // The motion redraws the diagrams on every tick with unchanged numbers:
     // only the drawing area needs repainting then.
     if (label->text() != newText)

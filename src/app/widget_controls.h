@@ -7,8 +7,11 @@
 #include "app/motion_timer.h"
 #include "sim/window_controls.h"
 
+#include <QString>
+
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 class QCheckBox;
 class QObject;
@@ -19,6 +22,10 @@ namespace slantor::app {
 
 class SliderBar;
 class ValueBox;
+
+/// A status-line text of the simulation (English, one of sim::kStartUpText and
+/// its kin) as the window shows it: in the user's language where a catalogue has it.
+QString statusText(std::string_view english);
 
 class WidgetControls final : public sim::WindowControls {
 public:

@@ -3,12 +3,14 @@
 #include "scene/fonts.h"
 #include "scene/scene_model.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStaticText>
 #include <QToolTip>
 #include <array>
 #include <cmath>
+#include <string>
 #include <ranges>
 #include <utility>
 
@@ -183,8 +185,8 @@ bool PictureBox::event(QEvent* event)
         return true;
     }
     const QRect area = toWidget(label->left, label->top, label->width, label->height).toAlignedRect();
-    QToolTip::showText(help->globalPos(), QString::fromUtf8(label->tooltip.data(), qsizetype(label->tooltip.size())),
-                       this, area);
+    const std::string english(label->tooltip);
+    QToolTip::showText(help->globalPos(), QCoreApplication::translate(kTooltipContext, english.c_str()), this, area);
     return true;
 }
 

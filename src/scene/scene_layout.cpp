@@ -6,6 +6,8 @@
 // across for 350 drawing units and 3660 down for 318.
 #include "scene/scene_model.h"
 
+#include "i18n/translatable.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -100,24 +102,24 @@ constexpr std::array kLabels{
     LabelRow{7, &SceneModel::Label36, "Label36", "N", 2748, 384, 132, 192, kBlue, Style::Auto, D, ""},
     LabelRow{8, &SceneModel::Label35, "Label35", "N", 2760, 96, 120, 192, kRed, Style::Auto, D, ""},
     LabelRow{9, &SceneModel::lblF2, "lblF2", "", 2172, 360, 552, 240, kBlack, Style::Box, D, ""},
-    LabelRow{10, &SceneModel::Label33, "Label33", "F2=", 1896, 384, 276, 192, kBlue, Style::Auto, D, "F2=N2+W2"},
+    LabelRow{10, &SceneModel::Label33, "Label33", "F2=", 1896, 384, 276, 192, kBlue, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "F2=N2+W2")},
     LabelRow{11, &SceneModel::lblF1, "lblF1", "", 2184, 72, 552, 240, kBlack, Style::Box, D, ""},
-    LabelRow{12, &SceneModel::Label31, "Label31", "F1=", 1884, 96, 276, 192, kRed, Style::Auto, D, "F1=N1+W1"},
+    LabelRow{12, &SceneModel::Label31, "Label31", "F1=", 1884, 96, 276, 192, kRed, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "F1=N1+W1")},
     LabelRow{13, &SceneModel::Label28, "Label28", "N", 4464, 3408, 132, 192, kBlue, Style::Auto, D, ""},
     LabelRow{14, &SceneModel::lblW2, "lblW2", "", 3876, 3384, 552, 240, kBlack, Style::Box, D, ""},
-    LabelRow{15, &SceneModel::Label30, "Label30", "W2=", 3504, 3408, 348, 192, kBlue, Style::Auto, D, "W2=M2*g"},
+    LabelRow{15, &SceneModel::Label30, "Label30", "W2=", 3504, 3408, 348, 192, kBlue, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "W2=M2*g")},
     LabelRow{16, &SceneModel::Label29, "Label29", "N", 1032, 3408, 132, 192, kRed, Style::Auto, D, ""},
     LabelRow{17, &SceneModel::lblW1, "lblW1", "", 444, 3384, 552, 240, kBlack, Style::Box, D, ""},
-    LabelRow{18, &SceneModel::Label27, "Label27", "W1=", 60, 3408, 348, 192, kRed, Style::Auto, D, "W1=M1*g"},
-    LabelRow{19, &SceneModel::lblPictM2g, "lblPictM2g", "W2", 3240, 2904, 252, 192, kBlue, Style::Auto, D, "Weight of M2"},
-    LabelRow{20, &SceneModel::lblPictN2, "lblPictN2", "N2", 3588, 1680, 228, 192, kBlue, Style::Auto, D, "Force normal to M2"},
-    LabelRow{27, &SceneModel::Label26, "Label26", "", 2208, 1488, 252, 252, kBlack, Style::Zone, D, "The pulley and the cord are massless"},
-    LabelRow{35, &SceneModel::Label3, "Label3", "\u03b2", 2388, 1800, 132, 228, kBlue, Style::Auto, S, "Variable angle of inclined plane"},
-    LabelRow{36, &SceneModel::Label2, "Label2", "\u03b1", 2160, 1776, 144, 228, kRed, Style::Auto, S, "Variable angle of inclined plane"},
-    LabelRow{50, &SceneModel::lblPictN1, "lblPictN1", "N1", 996, 1752, 228, 192, kRed, Style::Auto, D, "Force normal to M1"},
-    LabelRow{51, &SceneModel::lblPictM1g, "lblPictM1g", "W1", 1236, 2808, 252, 192, kRed, Style::Auto, D, "Weight of M1"},
-    LabelRow{52, &SceneModel::lblPictF1, "lblPictF1", "F1", 792, 2424, 204, 192, kRed, Style::Auto, D, "Force F1=N1+W1"},
-    LabelRow{53, &SceneModel::lblPictF2, "lblPictF2", "F2", 3732, 2352, 204, 192, kBlue, Style::Auto, D, "Force F2=N2+W2"},
+    LabelRow{18, &SceneModel::Label27, "Label27", "W1=", 60, 3408, 348, 192, kRed, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "W1=M1*g")},
+    LabelRow{19, &SceneModel::lblPictM2g, "lblPictM2g", "W2", 3240, 2904, 252, 192, kBlue, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Weight of M2")},
+    LabelRow{20, &SceneModel::lblPictN2, "lblPictN2", "N2", 3588, 1680, 228, 192, kBlue, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Force normal to M2")},
+    LabelRow{27, &SceneModel::Label26, "Label26", "", 2208, 1488, 252, 252, kBlack, Style::Zone, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "The pulley and the cord are massless")},
+    LabelRow{35, &SceneModel::Label3, "Label3", "\u03b2", 2388, 1800, 132, 228, kBlue, Style::Auto, S, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Variable angle of inclined plane")},
+    LabelRow{36, &SceneModel::Label2, "Label2", "\u03b1", 2160, 1776, 144, 228, kRed, Style::Auto, S, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Variable angle of inclined plane")},
+    LabelRow{50, &SceneModel::lblPictN1, "lblPictN1", "N1", 996, 1752, 228, 192, kRed, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Force normal to M1")},
+    LabelRow{51, &SceneModel::lblPictM1g, "lblPictM1g", "W1", 1236, 2808, 252, 192, kRed, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Weight of M1")},
+    LabelRow{52, &SceneModel::lblPictF1, "lblPictF1", "F1", 792, 2424, 204, 192, kRed, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Force F1=N1+W1")},
+    LabelRow{53, &SceneModel::lblPictF2, "lblPictF2", "F2", 3732, 2352, 204, 192, kBlue, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Force F2=N2+W2")},
     LabelRow{54, &SceneModel::lblPictT2, "lblPictT2", "T", 2952, 1608, 132, 192, kBlue, Style::Auto, D, ""},
     LabelRow{55, &SceneModel::lblPictT1, "lblPictT1", "T", 1656, 1632, 132, 192, kRed, Style::Auto, D, ""},
 };

@@ -31,6 +31,10 @@ inline constexpr Rgb kBlue{0, 0, 192};
 /// The two planes.
 inline constexpr Rgb kGrey{128, 128, 128};
 
+/// The catalogue context of the labels' tooltips, under which the picture
+/// translates them when it shows them.
+inline constexpr const char* kTooltipContext = "slantor::scene";
+
 /// Width of the drawing area [drawing units].
 inline constexpr float kDrawingWidth = 350.0f;
 /// Height of the drawing area [drawing units].
@@ -82,7 +86,7 @@ struct LabelElement {
     Alignment alignment = Alignment::Centre;
     LabelFont font = LabelFont::Default;
     bool border = false;      ///< a fixed single border
-    std::string_view tooltip; ///< empty: none
+    std::string_view tooltip; ///< English, empty: none; the picture shows it translated under kTooltipContext
     bool visible = true;
     int z = 0;
 };

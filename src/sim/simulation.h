@@ -4,6 +4,7 @@
 // completion on the one GUI thread.
 #pragma once
 
+#include "i18n/translatable.h"
 #include "sim/block_side.h"
 #include "sim/number_format.h"
 #include "sim/scene_state.h"
@@ -23,10 +24,15 @@ inline constexpr int kStartAngleDegrees = 45;
 /// Where both mass sliders stand at start-up and after Reset [kg].
 inline constexpr int kStartMassKg = 5;
 
+/// The catalogue context of the status-line texts: the window translates them
+/// under it when it shows them.
+inline constexpr const char* kStatusLineContext = "slantor::sim";
 /// The status line at start-up, after Reset, and while the motion runs or has ended.
-inline constexpr const char* kStartUpText = "Change the values of the masses, and the angles of the inclined planes";
-inline constexpr const char* kReadyText = "Change the masses and the angles, then press Start.";
-inline constexpr const char* kMovingText = "Press Reset to continue...";
+inline constexpr const char* kStartUpText =
+    SLANTOR_TRANSLATE_NOOP("slantor::sim", "Change the values of the masses, and the angles of the inclined planes");
+inline constexpr const char* kReadyText =
+    SLANTOR_TRANSLATE_NOOP("slantor::sim", "Change the masses and the angles, then press Start.");
+inline constexpr const char* kMovingText = SLANTOR_TRANSLATE_NOOP("slantor::sim", "Press Reset to continue...");
 
 class Simulation {
 public:

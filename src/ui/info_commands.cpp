@@ -22,18 +22,19 @@ void showInformation(QWidget* parent, const QString& caption, const QString& tex
 
 QString windowTitle()
 {
-    return QString::fromUtf8(publisher::kSeriesTitle) + QStringLiteral(" - Slantor.  ") +
-           QString::fromUtf8(publisher::kName);
+    // One pass over both: a publisher's text that holds "%1" stays as it is.
+    return QCoreApplication::translate("slantor::ui", "%1 - Slantor.  %2")
+        .arg(QString::fromUtf8(publisher::kSeriesTitle), QString::fromUtf8(publisher::kName));
 }
 
 QString helpCaption()
 {
-    return QStringLiteral("Slantor - Help");
+    return QCoreApplication::translate("slantor::ui", "Slantor - Help");
 }
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("slantor::ui",
         "This program represents graphically the movement of two masses in two inclined planes. "
         "You can change the initial conditions: the value of the masses, and the slope of the planes. "
         "Pressing the button Start you will see the behavior of the system. "
@@ -44,22 +45,23 @@ QString helpText()
 
 QString aboutCaption()
 {
-    return QStringLiteral("Slantor - About");
+    return QCoreApplication::translate("slantor::ui", "Slantor - About");
 }
 
 QString aboutText()
 {
     const QChar lf = u'\n';
     return QString::fromUtf8(publisher::kCredit) + lf + QString::fromUtf8(publisher::kNotice) + lf +
-           QStringLiteral(
-               "If you want to send a donation to support this effort, help to improve the quality of the programs, ") +
-           QStringLiteral(
+           QCoreApplication::translate(
+               "slantor::ui",
+               "If you want to send a donation to support this effort, help to improve the quality of the programs, "
                "and receive updates I will appreciate it. Let me suggest $10.00 in check or money order to:") +
            lf + lf + QString::fromUtf8(publisher::kAddressName) + lf + QString::fromUtf8(publisher::kAddressBox) + lf +
            QString::fromUtf8(publisher::kAddressTown) + lf + QString::fromUtf8(publisher::kAddressCountry) + lf + lf +
-           QStringLiteral(
-               "Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  ") +
-           QString::fromUtf8(publisher::kEmail);
+           QCoreApplication::translate(
+               "slantor::ui",
+               "Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  %1")
+               .arg(QString::fromUtf8(publisher::kEmail));
 }
 
 void Content_Click(QWidget* parent)

@@ -1,5 +1,5 @@
-// Numbers in the user's locale: run by CTest with a German locale, where the
-// decimal separator is a comma. Every box of the window and of the drawing
+// Numbers in the user's locale: run by CTest with an Italian locale, where the
+// decimal separator is a comma and no catalogue changes the words. Every box of the window and of the drawing
 // area shows its number that way; whole numbers stay as they are.
 #include "app/main_window.h"
 #include "scene/scene_model.h"
@@ -26,8 +26,8 @@ private slots:
 void TestLocale::initTestCase()
 {
     dropOffscreenPlatformNotices();
-    // CTest runs this with LC_ALL=de_DE.UTF-8; anything else tests nothing here.
-    QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
+    // CTest runs this with LC_ALL=it_IT.UTF-8; anything else tests nothing here.
+    QCOMPARE(QLocale::system().name(), QStringLiteral("it_IT"));
 }
 
 void TestLocale::boxesShowADecimalComma()

@@ -95,6 +95,17 @@ if valid "screenshot address with a query" \
         -DSLANTOR_SCREENSHOT_URL="https://example.org/slantor.png?size=2&lang=en"; then
     reads "https://example.org/slantor.png?size=2&lang=en"
 fi
+if valid "translations with special characters" -DSLANTOR_METADATA_LANGUAGES="de;pt_BR" \
+        -DSLANTOR_GENERIC_NAME_de="Kräfte & Ebenen" -DSLANTOR_SUMMARY_de="Kräfte <an> zwei Ebenen" \
+        -DSLANTOR_DESCRIPTION_de="Erster Absatz über zwei schiefe Ebenen, ihre Kräfte und die Bewegung zweier Klötze.;Zweiter Absatz." \
+        -DSLANTOR_GENERIC_NAME_pt_BR="Planos" -DSLANTOR_SUMMARY_pt_BR="Forças em dois planos" \
+        -DSLANTOR_DESCRIPTION_pt_BR="Primeiro parágrafo sobre dois planos inclinados, suas forças e o movimento de dois blocos.;Segundo."; then
+    reads "Kräfte <an> zwei Ebenen"
+    reads "Forças em dois planos"
+    grep -qx 'GenericName\[de\]=Kräfte & Ebenen' "$desktop" || fail "GenericName[de] is not written"
+    grep -qx 'Comment\[pt_BR\]=Forças em dois planos' "$desktop" || fail "Comment[pt_BR] is not written"
+    [ "$(grep -c '<p xml:lang="de">' "$metainfo")" -eq 2 ] || fail "the description is not two paragraphs in German"
+fi
 # AppStream refuses a summary over two lines; the desktop entry takes it escaped.
 if write "summary over two lines" -DSLANTOR_SUMMARY="Forces on
 two planes"; then
@@ -115,6 +126,8 @@ refused "version with letters" SLANTOR_VERSION -DSLANTOR_VERSION=1.0rc1
 refused "no version" SLANTOR_VERSION -DSLANTOR_VERSION=
 refused "release day in another order" SLANTOR_RELEASE_DATE -DSLANTOR_RELEASE_DATE=15.12.2026
 refused "release day in month 13" SLANTOR_RELEASE_DATE -DSLANTOR_RELEASE_DATE=2026-13-01
+refused "translated description with a paragraph missing" "SLANTOR_DESCRIPTION_de" -DSLANTOR_METADATA_LANGUAGES=de \
+    -DSLANTOR_GENERIC_NAME_de=Ebenen -DSLANTOR_SUMMARY_de=Kräfte -DSLANTOR_DESCRIPTION_de="Nur ein Absatz."
 refused "maintainer without an address" "maintainer line" "-DSLANTOR_MAINTAINER=Jane Doe"
 refused "publisher's name that breaks the maintainer line" "maintainer line" "-DSLANTOR_PUBLISHER=Smith <Physics>"
 

@@ -29,6 +29,7 @@ has_dependency() {
 }
 has_dependency libqt6widgets6 || fail "Depends lacks the Qt Widgets library (libqt6widgets6)"
 has_dependency fonts-liberation2 || fail "Depends lacks fonts-liberation2, the layout's font"
+has_dependency qt6-translations-l10n || fail "Depends lacks qt6-translations-l10n, Qt's catalogues for the standard buttons"
 [ "$(dpkg-deb --field "$deb" Maintainer)" = "$maintainer" ] || fail "Maintainer is not '$maintainer'"
 [ "$(dpkg-deb --field "$deb" Homepage)" = "$homepage" ] || fail "Homepage is not '$homepage'"
 
@@ -59,6 +60,15 @@ done
 echo "== desktop-file-validate"
 report=$(desktop-file-validate "$desktop" 2>&1) || { echo "$report" >&2; fail "the desktop entry is invalid"; }
 [ -z "$report" ] || { echo "$report" >&2; fail "desktop-file-validate has remarks"; }
+# Both speak the program's languages.
+for language in de es fr pt_BR; do
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$language\]=." "$desktop" || fail "the desktop entry lacks $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo lacks a summary in $language"
+    [ "$(grep -c "<p xml:lang=\"$language\">" "$metainfo")" -eq "$(grep -c '<p>' "$metainfo")" ] \
+        || fail "the metainfo lacks description paragraphs in $language"
+done
 echo "== appstreamcli validate --no-net --strict"
 appstreamcli validate --no-net --strict "$metainfo" || fail "the metainfo is invalid"
 
