@@ -14,8 +14,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 class QAbstractSlider;
 class QLabel;
