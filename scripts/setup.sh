@@ -26,6 +26,9 @@ if [ "$1" = test ]; then
     # hardening-check (devscripts), lintian, and a virtual X display with the
     # tools that find, drive and inspect the program's window.
     packages="$packages dpkg-dev file binutils desktop-file-utils appstream devscripts lintian xvfb xauth xdotool x11-utils"
+    # The screen-reader tests: Orca, the AT-SPI bus and registry, a pyatspi
+    # client in Debian's Python, and a private session bus with dbus-send.
+    packages="$packages orca at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin"
 fi
 
 missing=""

@@ -1,20 +1,26 @@
 #include "a11y/accessible_interfaces.h"
 
 #include "scene/picture_box.h"
+#include "a11y/notices.h"
 #include "a11y/spoken_control.h"
 #include "a11y/spoken_text.h"
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace slantor::a11y {
 
 namespace {
 
 /// A slider: its name says what it sets, its value text reads the value with
-/// its unit, and its value interface gives the numbers.
+/// its unit, its description is the unit alone, and its value interface gives
+/// the numbers.
 class AccessibleSlider : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     AccessibleSlider(QAbstractSlider* slider, const SpokenSlider& spoken)
@@ -33,6 +39,8 @@ public:
     {
         if (t == QAccessible::Value)
             return spoken_.spokenValue();
+        if (t == QAccessible::Description)
+            return spoken_.spokenUnit();
         return QAccessibleWidget::text(t);
     }
 
@@ -55,7 +63,7 @@ private:
 };
 
 /// A value box, named with what it shows and its number in words; the status
-/// line, read as its text.
+/// line, read as its text, with the latest spoken notice as its child.
 class AccessibleValueBox : public QAccessibleWidget {
 public:
     AccessibleValueBox(QLabel* box, const SpokenValueBox& spoken)
@@ -71,8 +79,72 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    int childCount() const override { return QAccessibleWidget::childCount() + (notice() ? 1 : 0); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        return index == widgets ? notice() : QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child != nullptr && child == notice())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
 private:
+    QAccessibleInterface* notice() const
+    {
+        const Notices* notices = Notices::in(widget());
+        return notices ? notices->latest() : nullptr;
+    }
+
     const SpokenValueBox& spoken_;
+};
+
+/// A frame of controls, named by its title, whose decorations are not among
+/// its children.
+class AccessibleFrame : public QAccessibleWidget {
+public:
+    explicit AccessibleFrame(QGroupBox* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QString(static_cast<QGroupBox*>(widget())->title()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = children();
+        if (index < 0 || index >= shown.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        return int(children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> children() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child != nullptr && !child->isWindow() && dynamic_cast<const Decoration*>(child) == nullptr)
+                shown.append(child);
+        }
+        return shown;
+    }
 };
 
 /// One of the numbers shown inside the picture. It is drawn, not a widget, so
@@ -122,10 +194,20 @@ private:
 };
 
 /// The drawing area: one picture whose description tells what it shows, with
-/// the numbers it shows as its children.
-class AccessiblePicture : public QAccessibleWidget {
+/// the numbers it shows as its children. Its text is its name and then its
+/// description, one sentence to a line: Orca's flat review reads a picture
+/// only by its name, and reaches the sentences through the text. The lines
+/// lie one below the other across the picture, as its review finds them.
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessiblePicture(scene::PictureBox* picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     ~AccessiblePicture() override
     {
@@ -174,10 +256,100 @@ public:
         return nullptr;
     }
 
+    // QAccessibleTextInterface: the text can be read, not selected or edited.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString& all = reviewText();
+        if (endOffset < 0 || endOffset > all.size())
+            endOffset = int(all.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(reviewText().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString& all = reviewText();
+        if (offset < 0 || offset >= all.size())
+            return QRect();
+        const int line = lineOf(offset);
+        const int start = lineStarts_[line];
+        const int length = lineEnd(line) - start;
+        const QRect area = rect();
+        const int top = area.top() + area.height() * line / int(lineStarts_.size());
+        const int bottom = area.top() + area.height() * (line + 1) / int(lineStarts_.size());
+        const int left = area.left() + area.width() * (offset - start) / length;
+        const int right = area.left() + area.width() * (offset - start + 1) / length;
+        return QRect(QPoint(left, top), QPoint(std::max(left, right - 1), std::max(top, bottom - 1)));
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QRect area = rect();
+        if (!area.contains(point) || reviewText().isEmpty())
+            return -1;
+        const int line = (point.y() - area.top()) * int(lineStarts_.size()) / area.height();
+        const int start = lineStarts_[line];
+        return start + (point.x() - area.left()) * (lineEnd(line) - start) / area.width();
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+
 private:
     scene::PictureBox* picture() const { return static_cast<scene::PictureBox*>(widget()); }
 
+    /// The name and the description's sentences, a line each, made again
+    /// only when the description has changed.
+    const QString& reviewText() const
+    {
+        const QString& description = picture()->description();
+        if (description == reviewedDescription_ && !reviewText_.isEmpty())
+            return reviewText_;
+        reviewedDescription_ = description;
+        QStringList lines{text(QAccessible::Name)};
+        const std::string words = description.toStdString();
+        for (const std::string_view sentence : sentencesOf(words))
+            lines << QString::fromUtf8(sentence.data(), qsizetype(sentence.size()));
+        reviewText_ = lines.join(QLatin1Char('\n'));
+        lineStarts_.clear();
+        int start = 0;
+        for (const QString& line : std::as_const(lines)) {
+            lineStarts_.append(start);
+            start += int(line.size()) + 1;
+        }
+        return reviewText_;
+    }
+
+    /// The line that holds `offset`, counting from 0.
+    int lineOf(int offset) const
+    {
+        const auto after = std::upper_bound(lineStarts_.cbegin(), lineStarts_.cend(), offset);
+        return int(after - lineStarts_.cbegin()) - 1;
+    }
+
+    /// Where `line` ends, with its line break.
+    int lineEnd(int line) const
+    {
+        return line + 1 < lineStarts_.size() ? lineStarts_[line + 1] : int(reviewText_.size());
+    }
+
     mutable std::array<QAccessible::Id, kPictureValues.size()> childIds_{};
+    mutable QString reviewedDescription_;
+    mutable QString reviewText_;
+    mutable QList<int> lineStarts_;
 };
 
 QAccessibleInterface* createInterface(const QString& className, QObject* object)
@@ -197,6 +369,8 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
     }
     if (auto* picture = qobject_cast<scene::PictureBox*>(object))
         return new AccessiblePicture(picture);
+    if (auto* frame = qobject_cast<QGroupBox*>(object))
+        return new AccessibleFrame(frame);
     return nullptr;
 }
 

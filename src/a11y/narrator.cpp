@@ -2,7 +2,9 @@
 
 #include "a11y/accessible_interfaces.h"
 #include "a11y/announcer.h"
+#include "a11y/notices.h"
 #include "scene/picture_box.h"
+#include "sim/scene_state.h"
 
 #include <QAbstractSlider>
 #include <QAccessible>
@@ -10,28 +12,126 @@
 
 namespace slantor::a11y {
 
-Narrator::Narrator(Announcer& announcer, sim::NumberFormat format)
-    : announcer_(announcer), describer_(std::move(format))
+namespace {
+
+QString spoken(QObject* control, QAccessible::Text text)
 {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    return iface ? iface->text(text) : QString();
 }
 
-void Narrator::follow(std::vector<QAbstractSlider*> sliders, std::vector<QLabel*> valueBoxes,
-                      scene::PictureBox* picture, const sim::SceneState& state)
+} // namespace
+
+Narrator::Narrator(Announcer& announcer, sim::NumberFormat format)
+    : announcer_(announcer), format_(format), describer_(std::move(format))
 {
-    sliders_.clear();
-    for (QAbstractSlider* slider : sliders)
-        sliders_.emplace_back(slider, slider->value());
-    valueBoxes_.clear();
-    for (QLabel* box : valueBoxes)
-        valueBoxes_.emplace_back(box, box->text());
-    picture_ = picture;
+    gather_.setSingleShot(true);
+    gather_.setInterval(kGatherMs);
+    gather_.callOnTimeout([this] {
+        if (!gathered_)
+            return;
+        tellSlider(*gathered_);
+        gathered_.reset();
+        gather_.start();
+    });
+}
+
+void Narrator::follow(const Controls& controls, const sim::SceneState& state)
+{
+    controls_ = controls;
     state_ = &state;
 }
 
 void Narrator::settle(a11y::Motion motion)
 {
     catchUp(motion, false);
+    heard_ = readings();
     settled_ = true;
+}
+
+void Narrator::sliderMoved(sim::Slider slider)
+{
+    if (!settled_)
+        return;
+    if (gather_.isActive()) {
+        if (gathered_ && *gathered_ != slider)
+            tellGathered();
+        gathered_ = slider;
+        gather_.start();
+        return;
+    }
+    tellSlider(slider);
+    gather_.start();
+}
+
+void Narrator::started()
+{
+    if (!settled_)
+        return;
+    tellGathered();
+    tell(afterStart(state_->accel, format_));
+}
+
+void Narrator::motionEnded()
+{
+    if (settled_)
+        tell(std::string(kMotionEnded));
+}
+
+void Narrator::reset()
+{
+    if (!settled_)
+        return;
+    tellGathered();
+    const auto value = [this](sim::Slider slider) {
+        return format_.whole(controls_.sliders[std::size_t(slider)]->value());
+    };
+    tell(afterReset({value(sim::Slider::hscM1), value(sim::Slider::hscAlpha), value(sim::Slider::hscM2),
+                     value(sim::Slider::hscBeta)}));
+    heard_ = readings();
+}
+
+void Narrator::drawingChanged(Drawing drawing)
+{
+    if (!settled_)
+        return;
+    tellGathered();
+    // What the picture now draws: every arrow and every name goes together.
+    const scene::SceneModel& scene = controls_.picture->model();
+    const std::string words =
+        afterCheckBox(drawing, drawing == Drawing::ForceArrows ? scene.lnM1g.visible : scene.lblPictM1g.visible);
+    // A check box tells the reader its new state only after its toggled
+    // signal, which runs the handler: the notice follows on the next pass of
+    // the event loop, so that the state is heard first, then what it means.
+    QTimer::singleShot(0, &gather_, [this, words] { tell(words); });
+}
+
+void Narrator::tell(const std::string& words)
+{
+    QAccessibleEvent event(controls_.notices->post(QString::fromStdString(words)), QAccessible::ObjectShow);
+    announcer_.announce(event);
+}
+
+void Narrator::tellSlider(sim::Slider slider)
+{
+    const Readings now = readings();
+    const QString value = spoken(controls_.sliders[std::size_t(slider)], QAccessible::Value);
+    tell(afterSliderMove(value.toStdString(), heard_, now));
+    heard_ = now;
+}
+
+void Narrator::tellGathered()
+{
+    if (!gathered_)
+        return;
+    tellSlider(*gathered_);
+    gathered_.reset();
+}
+
+Readings Narrator::readings() const
+{
+    const auto shown = [this](sim::Caption caption) { return box(caption)->text().toStdString(); };
+    return {shown(sim::Caption::lblRedT), shown(sim::Caption::lblN1), shown(sim::Caption::lblN2)};
 }
 
 void Narrator::announceChanges(a11y::Motion motion)
@@ -42,37 +142,38 @@ void Narrator::announceChanges(a11y::Motion motion)
 
 void Narrator::catchUp(a11y::Motion motion, bool announce)
 {
-    for (auto& [slider, heard] : sliders_) {
-        if (slider->value() == heard)
+    for (std::size_t index = 0; index < controls_.sliders.size(); ++index) {
+        QAbstractSlider* slider = controls_.sliders[index];
+        const QString unit = spoken(slider, QAccessible::Description);
+        if (unit == sliderUnits_[index])
             continue;
-        heard = slider->value();
-        // QAbstractSlider::setValue sends Qt an event of its own for the new
-        // value; this one comes once per action, after the handlers, with the
-        // other announcements, and is the one the tests can see.
+        sliderUnits_[index] = unit;
         if (announce) {
-            QAccessibleValueChangeEvent event(slider, heard);
+            QAccessibleEvent event(slider, QAccessible::DescriptionChanged);
             announcer_.announce(event);
         }
     }
 
-    for (auto& [box, heard] : valueBoxes_) {
-        if (box->text() == heard)
+    for (std::size_t index = 0; index < controls_.valueBoxes.size(); ++index) {
+        QLabel* box = controls_.valueBoxes[index];
+        if (box->text() == boxTexts_[index])
             continue;
-        heard = box->text();
+        boxTexts_[index] = box->text();
         if (announce) {
             QAccessibleEvent event(box, QAccessible::NameChanged);
             announcer_.announce(event);
         }
     }
 
-    const scene::SceneModel& scene = picture_->model();
+    scene::PictureBox* picture = controls_.picture;
+    const scene::SceneModel& scene = picture->model();
     for (std::size_t index = 0; index < kPictureValues.size(); ++index) {
         const std::string& caption = (scene.*kPictureValues[index].label).caption;
         if (caption == pictureValues_[index])
             continue;
         pictureValues_[index] = caption;
         if (announce) {
-            QAccessibleEvent event(picture_, QAccessible::NameChanged);
+            QAccessibleEvent event(picture, QAccessible::NameChanged);
             event.setChild(int(index));
             announcer_.announce(event);
         }
@@ -81,9 +182,9 @@ void Narrator::catchUp(a11y::Motion motion, bool announce)
     const std::string& words = describer_.describe(*state_, scene, motion);
     if (words != description_) {
         description_ = words;
-        picture_->setDescription(QString::fromStdString(words));
+        picture->setDescription(QString::fromStdString(words));
         if (announce) {
-            QAccessibleEvent event(picture_, QAccessible::DescriptionChanged);
+            QAccessibleEvent event(picture, QAccessible::DescriptionChanged);
             announcer_.announce(event);
         }
     }

@@ -1,6 +1,7 @@
 // What the accessible interfaces read from the window's own controls: a
-// slider's value with its unit, a value box's name with its number. The
-// controls implement these; the screen-reader code knows them only by these.
+// slider's value with its unit, a value box's name with its number, and which
+// widgets are only decoration. The controls implement these; the
+// screen-reader code knows them only by these.
 #pragma once
 
 #include "a11y/spoken_text.h"
@@ -15,6 +16,9 @@ public:
     virtual ~SpokenSlider() = default;
 
     virtual QString spokenValue() const = 0;
+    /// The unit alone, agreeing with the value ("kilograms"): the slider's
+    /// description, which Orca reads when the slider takes the focus.
+    virtual QString spokenUnit() const = 0;
 };
 
 /// A box that shows one number, heard as what it is and the number with its
@@ -25,6 +29,13 @@ public:
 
     virtual QString spokenName() const = 0;
     virtual Unit unit() const = 0;
+};
+
+/// A widget drawn only for its looks, such as a slider's raised border: it is
+/// left out of the accessible tree, so that a reader's review does not stop at it.
+class Decoration {
+public:
+    virtual ~Decoration() = default;
 };
 
 } // namespace slantor::a11y

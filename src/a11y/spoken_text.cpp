@@ -1,6 +1,7 @@
 #include "a11y/spoken_text.h"
 
 #include "scene/scene_model.h"
+#include "sim/physics.h"
 #include "sim/scene_state.h"
 
 #include <cmath>
@@ -153,6 +154,88 @@ std::string valueName(std::string_view what, std::string_view shownNumber, Unit 
         name += withUnit(shownNumber, unit);
     }
     return name;
+}
+
+std::string unitWords(std::string_view shownNumber, Unit unit)
+{
+    const UnitWords words = wordsFor(unit);
+    return std::string(shownNumber == "1" ? words.singular : words.plural);
+}
+
+std::string afterSliderMove(std::string_view spokenValue, const Readings& heard, const Readings& now)
+{
+    std::string text(spokenValue);
+    const auto reading = [&](std::string_view name, const std::string& before, const std::string& after) {
+        if (after != before && !after.empty()) {
+            text += ", ";
+            text += name;
+            text += ' ';
+            text += withUnit(after, Unit::Newtons);
+        }
+    };
+    reading("tension", heard.tension, now.tension);
+    reading("normal force on M1", heard.normal1, now.normal1);
+    reading("normal force on M2", heard.normal2, now.normal2);
+    return text;
+}
+
+std::string afterStart(double accel, const NumberFormat& format)
+{
+    std::string text = withUnit(format.fixed2(std::abs(accel)), Unit::MetresPerSecondSquared);
+    if (sim::isNegligible(accel))
+        text += ", the blocks stay at rest";
+    else
+        text += accel > 0.0 ? ", block 1 moves up plane 1" : ", block 1 moves down plane 1";
+    return text;
+}
+
+std::string afterReset(const SliderValues& values)
+{
+    std::string text = "Start values restored";
+    const auto pair = [&](std::string_view both, std::string_view first, std::string_view second,
+                          const std::string& value1, const std::string& value2, Unit unit) {
+        text += ", ";
+        if (value1 == value2) {
+            text += both;
+            text += ' ';
+            text += withUnit(value1, unit);
+            return;
+        }
+        text += first;
+        text += ' ';
+        text += withUnit(value1, unit);
+        text += ", ";
+        text += second;
+        text += ' ';
+        text += withUnit(value2, unit);
+    };
+    pair("both masses", "Mass M1", "Mass M2", values.mass1, values.mass2, Unit::Kilograms);
+    pair("both angles", "angle of plane 1", "angle of plane 2", values.angle1, values.angle2, Unit::Degrees);
+    return text;
+}
+
+std::string afterCheckBox(Drawing drawing, bool shown)
+{
+    std::string text = drawing == Drawing::ForceArrows ? "Force arrows" : "Force names";
+    text += shown ? " shown" : " hidden";
+    return text;
+}
+
+std::vector<std::string_view> sentencesOf(std::string_view text)
+{
+    // Numbers carry their decimal separator between digits, never before a
+    // blank: a full stop and a blank end a sentence.
+    std::vector<std::string_view> sentences;
+    while (!text.empty()) {
+        const std::size_t end = text.find(". ");
+        if (end == std::string_view::npos) {
+            sentences.push_back(text);
+            break;
+        }
+        sentences.push_back(text.substr(0, end + 1));
+        text.remove_prefix(end + 2);
+    }
+    return sentences;
 }
 
 std::string describePicture(const SceneState& state, const scene::SceneModel& scene, Motion motion,

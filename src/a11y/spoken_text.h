@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace slantor::scene {
 struct SceneModel;
@@ -37,6 +38,68 @@ std::string withUnit(std::string_view shownNumber, Unit unit);
 /// its value with the unit ("Tension on M1: 34.68 newtons"), or only what it is
 /// while the box is empty ("Acceleration").
 std::string valueName(std::string_view what, std::string_view shownNumber, Unit unit);
+
+/// The unit alone, agreeing with the shown number: "kilograms", "kilogram"
+/// for a plain "1". A slider's description: Orca reads it after the slider's
+/// name and number when the slider takes the focus ("Mass M1 slider 5.
+/// kilograms"), and it can read no unit from anywhere else.
+std::string unitWords(std::string_view shownNumber, Unit unit);
+
+// What a notice says after an action. Each is short and tells only what the
+// action changed, most important first. Commas and full stops alone separate
+// the parts: at Orca's default punctuation level ("most") a colon, a semicolon
+// or a minus sign is read out as a word.
+
+/// The numbers beside the sliders that moving a slider can change, as the
+/// window shows them.
+struct Readings {
+    std::string tension; ///< T, shown in both mass frames [N]
+    std::string normal1; ///< N1 [N]
+    std::string normal2; ///< N2 [N]
+};
+
+/// After a slider has moved: its value with the unit, then each reading that
+/// differs from what was heard before, the tension first, as it pulls on both
+/// blocks: "10 kilograms, tension 46.24 newtons, normal force on M2 69.37
+/// newtons". The picture's own numbers are left to its description, to keep
+/// the notice of a key press short.
+std::string afterSliderMove(std::string_view spokenValue, const Readings& heard, const Readings& now);
+
+/// After Start: the size of the acceleration as the window shows it, with the
+/// unit, and what the blocks do: "2.31 metres per second squared, block 1
+/// moves up plane 1", or "0.00 metres per second squared, the blocks stay at
+/// rest" when the acceleration is too small to move them. The direction is
+/// told in words, so no minus sign is read.
+std::string afterStart(double accel, const sim::NumberFormat& format);
+
+/// When the blocks have stopped and the inputs wait for Reset.
+inline constexpr std::string_view kMotionEnded = "The motion has ended, press Reset to continue";
+
+/// The four sliders' values as the window shows them ("5", "45").
+struct SliderValues {
+    std::string mass1;
+    std::string angle1;
+    std::string mass2;
+    std::string angle2;
+};
+
+/// After Reset: "Start values restored, both masses 5 kilograms, both angles
+/// 45 degrees"; each value by its own when the two sides differ.
+std::string afterReset(const SliderValues& values);
+
+/// What a check box shows or hides in the picture.
+enum class Drawing {
+    ForceArrows, ///< Show Forces
+    ForceNames,  ///< Show Labels
+};
+
+/// After a check box has changed: "Force arrows hidden", "Force names shown".
+std::string afterCheckBox(Drawing drawing, bool shown);
+
+/// The sentences of a text made of whole sentences, each but the last ending
+/// in a full stop and a blank, without that blank: the picture's description,
+/// one sentence to a line for a reader's review commands.
+std::vector<std::string_view> sentencesOf(std::string_view text);
 
 /// How the blocks stand, as far as the picture's words go.
 enum class Motion {

@@ -2,6 +2,7 @@
 
 #include "a11y/accessible_interfaces.h"
 #include "a11y/announcer.h"
+#include "a11y/notices.h"
 #include "scene/fonts.h"
 #include "ui/info_commands.h"
 #include "scene/picture_box.h"
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace slantor::app {
@@ -193,6 +195,8 @@ struct TwinBorder {
 };
 
 /// Caption-less, disabled buttons 4 pixels outside each slider: a raised border.
+/// Their names are for a screen reader that asks for them by themselves; the
+/// accessible tree leaves them out.
 const std::array kSliderBorders{
     TwinBorder{{"Command1", "Command4"}, {"Border of the slider Mass M1", "Border of the slider Mass M2"}},
     TwinBorder{{"Command2", "Command3"},
@@ -272,6 +276,7 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
     area.status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     area.status->setText(statusText(sim::kStartUpText));
     controls_.attach(sim::Caption::lblStatus, area.status);
+    notices_ = new a11y::Notices(area.status);
 
     area.acceleration = buildAccelerationRow(client);
 
@@ -321,20 +326,33 @@ void VuvaVedIzo1::setFocusOrder(const ClientArea& area)
 
 void VuvaVedIzo1::wireHandlers(const ClientArea& area)
 {
-    connect(area.start, &QPushButton::clicked, this, [this] { run(&sim::Simulation::cmdStart_Click); });
-    connect(area.reset, &QPushButton::clicked, this, [this] { run(&sim::Simulation::Reset_Click); });
-    connect(controls_.timer(), &QTimer::timeout, this, [this] { run(&sim::Simulation::tmrDeltT_Timer); });
+    connect(area.start, &QPushButton::clicked, this,
+            [this] { run(&sim::Simulation::cmdStart_Click, [this] { narrator_.started(); }); });
+    connect(area.reset, &QPushButton::clicked, this,
+            [this] { run(&sim::Simulation::Reset_Click, [this] { narrator_.reset(); }); });
+    connect(controls_.timer(), &QTimer::timeout, this, [this] {
+        run(&sim::Simulation::tmrDeltT_Timer, [this] {
+            if (!controls_.timer()->isActive())
+                narrator_.motionEnded();
+        });
+    });
     for (const auto& [slider, handler] : std::initializer_list<std::pair<sim::Slider, Handler>>{
              {sim::Slider::hscM1, &sim::Simulation::hscM1_Change},
              {sim::Slider::hscAlpha, &sim::Simulation::hscAlpha_Change},
              {sim::Slider::hscM2, &sim::Simulation::hscm2_Change},
              {sim::Slider::hscBeta, &sim::Simulation::hscBeta_Change}}) {
-        connect(controls_.slider(slider), &QAbstractSlider::valueChanged, this, [this, handler] { run(handler); });
+        connect(controls_.slider(slider), &QAbstractSlider::valueChanged, this,
+                [this, slider, handler] { run(handler, [this, slider] { narrator_.sliderMoved(slider); }); });
     }
-    connect(controls_.checkBox(sim::CheckBox::chkForces), &QCheckBox::clicked, this,
-            [this] { run(&sim::Simulation::chkForces_Click); });
-    connect(controls_.checkBox(sim::CheckBox::chkLabels), &QCheckBox::clicked, this,
-            [this] { run(&sim::Simulation::chkLabels_Click); });
+    // toggled, not clicked: Space, a mouse click and the Toggle action of a
+    // screen reader or switch access all toggle the box, and only a click
+    // emits clicked.
+    connect(controls_.checkBox(sim::CheckBox::chkForces), &QCheckBox::toggled, this, [this] {
+        run(&sim::Simulation::chkForces_Click, [this] { narrator_.drawingChanged(a11y::Drawing::ForceArrows); });
+    });
+    connect(controls_.checkBox(sim::CheckBox::chkLabels), &QCheckBox::toggled, this, [this] {
+        run(&sim::Simulation::chkLabels_Click, [this] { narrator_.drawingChanged(a11y::Drawing::ForceNames); });
+    });
 }
 
 void VuvaVedIzo1::centreOnScreen()
@@ -347,10 +365,12 @@ void VuvaVedIzo1::centreOnScreen()
 void VuvaVedIzo1::load()
 {
     run(&sim::Simulation::Form_Load);
-    const auto& sliders = controls_.sliders();
-    const auto& valueBoxes = controls_.valueBoxes();
-    narrator_.follow({sliders.begin(), sliders.end()}, {valueBoxes.begin(), valueBoxes.end()}, picture_,
-                     simulation_.state());
+    a11y::Narrator::Controls followed;
+    std::copy(controls_.sliders().begin(), controls_.sliders().end(), followed.sliders.begin());
+    std::copy(controls_.valueBoxes().begin(), controls_.valueBoxes().end(), followed.valueBoxes.begin());
+    followed.picture = picture_;
+    followed.notices = notices_;
+    narrator_.follow(followed, simulation_.state());
     narrator_.settle(motion());
 }
 
@@ -382,9 +402,8 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
         controls_.attach(row.caption[side], makeValueBox(frame, row.twin[side], row.background,
                                                          QLatin1String(row.spoken.what[side]), row.spoken.unit));
     for (const TwinBorder& row : kSliderBorders) {
-        auto* border = new QPushButton(frame);
+        auto* border = new SliderBorder(frame);
         place(border, row.twin[side]);
-        border->setEnabled(false);
         border->setAccessibleName(QLatin1String(row.what[side]));
     }
     for (const TwinSlider& row : kFrameSliders) {
@@ -448,16 +467,27 @@ void VuvaVedIzo1::showEvent(QShowEvent* event)
     }
 }
 
-void VuvaVedIzo1::run(Handler handler)
+void VuvaVedIzo1::run(Handler handler, const std::function<void()>& tell)
 {
+    // Reset runs the slider handlers inside it: a listener hears the end
+    // result of an action once, not every step on the way.
+    const bool outermost = running_ == 0;
+    if (outermost)
+        controls_.holdLocks();
     ++running_;
     (simulation_.*handler)();
     --running_;
     picture_->modelChanged();
-    // Reset runs the slider handlers inside it: a listener hears the end
-    // result of an action once, not every step on the way.
-    if (running_ == 0)
-        narrator_.announceChanges(motion());
+    if (!outermost)
+        return;
+    // The notice goes first, then the locks: Orca handles every one of the
+    // dozens of state events that locking or unlocking the inputs sends
+    // before it reads on, and would read Start's result a second late. No
+    // input is taken and nothing is painted in between.
+    if (tell)
+        tell();
+    controls_.releaseLocks();
+    narrator_.announceChanges(motion());
 }
 
 a11y::Motion VuvaVedIzo1::motion() const

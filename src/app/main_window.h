@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -25,6 +26,7 @@ class PictureBox;
 
 namespace slantor::a11y {
 class Announcer;
+class Notices;
 }
 
 namespace slantor::app {
@@ -90,8 +92,9 @@ private:
     QGroupBox* buildForcesFrame(QWidget* client);
 
     /// Runs a handler of the simulation, then repaints the drawing area and,
-    /// once the outermost handler has finished, announces what has changed.
-    void run(Handler handler);
+    /// once the outermost handler has finished, has the narrator `tell` what
+    /// it did, applies the locks it set, and announces what has changed.
+    void run(Handler handler, const std::function<void()>& tell = {});
     /// How the blocks stand, as the picture's words tell it.
     a11y::Motion motion() const;
 
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<a11y::Announcer> ownAnnouncer_;
     a11y::Narrator narrator_;
     scene::PictureBox* picture_ = nullptr;
+    a11y::Notices* notices_ = nullptr; ///< in the status line
     bool activated_ = false;
     int running_ = 0; ///< handlers running, counting those nested in another
 };

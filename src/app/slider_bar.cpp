@@ -26,6 +26,11 @@ QString SliderBar::spokenValue() const
     return QString::fromStdString(a11y::withUnit(format_.whole(value()), unit_));
 }
 
+QString SliderBar::spokenUnit() const
+{
+    return QString::fromStdString(a11y::unitWords(format_.whole(value()), unit_));
+}
+
 void SliderBar::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
@@ -46,6 +51,11 @@ void SliderBar::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
+}
+
+SliderBorder::SliderBorder(QWidget* parent) : QPushButton(parent)
+{
+    setEnabled(false);
 }
 
 } // namespace slantor::app

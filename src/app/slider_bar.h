@@ -1,11 +1,13 @@
 // The sliders: horizontal scroll bars with end arrows that report a value only
-// once it is committed and that the keyboard can move.
+// once it is committed and that the keyboard can move; and the raised borders
+// drawn around them.
 #pragma once
 
 #include "a11y/spoken_control.h"
 #include "a11y/spoken_text.h"
 #include "sim/number_format.h"
 
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace slantor::app {
@@ -21,6 +23,8 @@ public:
 
     /// The value as a listener hears it: "45 degrees".
     QString spokenValue() const override;
+    /// The unit as it goes with the value: "degrees", "kilogram".
+    QString spokenUnit() const override;
 
 protected:
     /// Right and Page Down raise the value, Left and Page Up lower it. Qt's own
@@ -30,6 +34,15 @@ protected:
 private:
     a11y::Unit unit_;
     sim::NumberFormat format_;
+};
+
+/// A caption-less, disabled button drawn 4 pixels outside a slider as its
+/// raised border. It is only decoration: a screen reader does not find it.
+class SliderBorder : public QPushButton, public a11y::Decoration {
+    Q_OBJECT
+
+public:
+    explicit SliderBorder(QWidget* parent);
 };
 
 } // namespace slantor::app

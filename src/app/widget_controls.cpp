@@ -73,7 +73,19 @@ void WidgetControls::setCaption(sim::Caption caption, std::string_view text)
 
 void WidgetControls::setEnabled(sim::Lockable control, bool enabled)
 {
+    if (holding_) {
+        heldLocks_.emplace_back(control, enabled);
+        return;
+    }
     lockables_[index(control)]->setEnabled(enabled);
+}
+
+void WidgetControls::releaseLocks()
+{
+    holding_ = false;
+    for (const auto& [control, enabled] : heldLocks_)
+        lockables_[index(control)]->setEnabled(enabled);
+    heldLocks_.clear();
 }
 
 void WidgetControls::setTimerEnabled(bool enabled)

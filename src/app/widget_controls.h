@@ -12,6 +12,8 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QObject;
@@ -53,6 +55,13 @@ public:
     /// The QTimer whose ticks move the blocks.
     QTimer* timer() const { return timer_.timer(); }
 
+    /// From now on, setEnabled only notes the locks, until releaseLocks: the
+    /// window has a screen reader told an action's result before the dozens of
+    /// state events that locking the inputs sends.
+    void holdLocks() { holding_ = true; }
+    /// Applies the locks noted since holdLocks, in the order they were set.
+    void releaseLocks();
+
     // sim::WindowControls
     int sliderValue(sim::Slider slider) const override;
     void setSliderValue(sim::Slider slider, int value) override;
@@ -70,10 +79,12 @@ private:
     }
 
     MotionTimer timer_;
-    std::array<SliderBar*, 4> sliders_{};    ///< by sim::Slider
-    std::array<QCheckBox*, 2> checkBoxes_{}; ///< by sim::CheckBox
-    std::array<ValueBox*, 10> valueBoxes_{}; ///< by sim::Caption
-    std::array<QWidget*, 3> lockables_{};    ///< by sim::Lockable
+    std::array<SliderBar*, 4> sliders_{};     ///< by sim::Slider
+    std::array<QCheckBox*, 2> checkBoxes_{};  ///< by sim::CheckBox
+    std::array<ValueBox*, 10> valueBoxes_{};  ///< by sim::Caption
+    std::array<QWidget*, 3> lockables_{};     ///< by sim::Lockable
+    bool holding_ = false;
+    std::vector<std::pair<sim::Lockable, bool>> heldLocks_;
 };
 
 } // namespace slantor::app

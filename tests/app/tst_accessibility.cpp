@@ -1,17 +1,23 @@
 // The real window as a screen reader finds it: every control's name and value
-// read through Qt's accessibility interfaces, and the events the window hands
-// to Qt when they change. Offscreen, Qt drops those events, so the window is
-// given an Announcer that records them instead.
+// read through Qt's accessibility interfaces, the events the window hands to
+// Qt when they change, and the notices it has a reader say. Offscreen, Qt
+// drops those events, so the window is given an Announcer that records them
+// instead. The events Qt's own controls send (a slider's new value, a lock)
+// do not pass through it: reader-atspi counts them on the real bus.
 #include "a11y/announcer.h"
+#include "a11y/narrator.h"
 #include "app/main_window.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +57,11 @@ QAccessible::Text changedText(QAccessible::Event type)
     return QAccessible::Name;
 }
 
+QString nameOfObject(const QObject* object)
+{
+    return object ? object->objectName() : QStringLiteral("<no object>");
+}
+
 QString textName(QAccessible::Text text)
 {
     switch (text) {
@@ -83,8 +94,15 @@ class RecordingAnnouncer : public a11y::Announcer {
 public:
     void announce(QAccessibleEvent& event) override
     {
+        QAccessibleInterface* iface = event.accessibleInterface();
+        if (event.type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification) {
+            notices << iface->text(QAccessible::Name);
+            const QWidget* start = window ? control(*window, "cmdStart") : nullptr;
+            startEnabledAtNotice << (start && start->isEnabled());
+            return;
+        }
         const QAccessible::Text text = changedText(event.type());
-        const QString control = event.object() ? event.object()->objectName() : QStringLiteral("<no object>");
+        const QString control = nameOfObject(event.object());
         Heard heard{key(control, event.child(), text), QString(), QVariant()};
         if (QAccessibleInterface* iface = event.accessibleInterface())
             heard.text = iface->text(text);
@@ -111,8 +129,23 @@ public:
         return QStringLiteral("<%1 not announced>").arg(key);
     }
 
+    void clear()
+    {
+        log.clear();
+        notices.clear();
+        startEnabledAtNotice.clear();
+    }
+
     QList<Heard> log;
+    /// What the notices said, in order.
+    QStringList notices;
+    /// Whether Start took input when each notice reached Qt: Qt sends the
+    /// state events of a lock when it is applied.
+    QList<bool> startEnabledAtNotice;
+    /// The window whose Start is looked at.
+    const QWidget* window = nullptr;
 };
+
 
 QAccessibleInterface* accessible(const QObject& root, const QString& name)
 {
@@ -146,17 +179,32 @@ private slots:
     void resetAnnouncesOnlyTheEndResult();
     void nothingChangedNothingAnnounced();
     void germanLocaleReadsDecimalCommas();
+    void eachActionIsToldInANotice_data();
+    void eachActionIsToldInANotice();
+    void startIsToldBeforeTheLocks();
+    void motionEndIsToldAfterStart();
+    void heldKeyIsToldWhenItPauses();
+    void everyWayOfTickingABoxWorks_data();
+    void everyWayOfTickingABoxWorks();
+    void lockedControlsRefuseActions();
+    void noticesAreChildrenOfTheStatusLine();
+    void decorationsAreLeftOutOfTheTree();
+    void pictureTextReadsTheDescriptionLineByLine();
+    void sliderDescriptionIsItsUnit();
 
 private:
     /// Every text that the window announces when it changes, read as a screen
     /// reader reads it, by key().
     QMap<QString, QString> spokenTexts() const;
     /// Fails unless exactly the texts that differ between `before` and now
-    /// were announced, each once, with the text it now has.
+    /// were announced, each once, with the text it now has; a slider's value
+    /// is left to the slider, and must not be announced by the window.
     void verifyAnnouncedChanges(const QMap<QString, QString>& before);
     QString nameOf(const char* control) const;
     void click(const char* button);
     void tick();
+    /// Ticks until the motion ends, at most `limit` times; returns the ticks.
+    int tickToTheEnd(int limit = 20);
 
     RecordingAnnouncer announcer_;
     std::unique_ptr<VuvaVedIzo1> window_;
@@ -165,22 +213,26 @@ private:
 void TestAccessibility::init()
 {
     window_ = std::make_unique<VuvaVedIzo1>(announcer_);
+    announcer_.window = window_.get();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    announcer_.log.clear();
+    announcer_.clear();
 }
 
 void TestAccessibility::cleanup()
 {
+    announcer_.window = nullptr;
     window_.reset();
-    announcer_.log.clear();
+    announcer_.clear();
 }
 
 QMap<QString, QString> TestAccessibility::spokenTexts() const
 {
     QMap<QString, QString> texts;
-    for (const QString& slider : kSliders)
+    for (const QString& slider : kSliders) {
         texts[key(slider, -1, QAccessible::Value)] = accessible(*window_, slider)->text(QAccessible::Value);
+        texts[key(slider, -1, QAccessible::Description)] = accessible(*window_, slider)->text(QAccessible::Description);
+    }
     for (const QString& box : kValueBoxes)
         texts[key(box, -1, QAccessible::Name)] = accessible(*window_, box)->text(QAccessible::Name);
     QAccessibleInterface* picture = accessible(*window_, QStringLiteral("Picture1"));
@@ -198,6 +250,11 @@ void TestAccessibility::verifyAnnouncedChanges(const QMap<QString, QString>& bef
         if (before.value(it.key()) != it.value())
             changed << it.key();
     }
+    // A slider's new value is announced by the slider itself, and the window
+    // must not repeat it (reader-atspi counts one event per change on the bus).
+    const QStringList sliderValues = changed.filter(QRegularExpression(QStringLiteral("^hsc\\w+/Value$")));
+    for (const QString& value : sliderValues)
+        changed.removeOne(value);
     QStringList announced = announcer_.keys();
     announced.sort();
     QCOMPARE(announced, changed);
@@ -224,6 +281,17 @@ void TestAccessibility::tick()
     auto* timer = window_->findChild<QTimer*>(QStringLiteral("tmrDeltT"));
     QVERIFY(timer);
     QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+int TestAccessibility::tickToTheEnd(int limit)
+{
+    auto* timer = window_->findChild<QTimer*>(QStringLiteral("tmrDeltT"));
+    int ticks = 0;
+    while (timer && timer->isActive() && ticks < limit) {
+        tick();
+        ++ticks;
+    }
+    return ticks;
 }
 
 void TestAccessibility::controlsAreNamedWithTheirValues_data()
@@ -344,11 +412,13 @@ void TestAccessibility::sliderMoveIsAnnouncedOnce()
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
     SLANTOR_VERIFY_ANNOUNCED(before);
 
-    // The user's own move is heard first, then what follows from it.
-    QVERIFY(!announcer_.log.isEmpty());
-    QCOMPARE(announcer_.log.first().key, QStringLiteral("hscM2/Value"));
-    QCOMPARE(announcer_.log.first().value.toInt(), 10);
-    QCOMPARE(announcer_.log.first().text, QStringLiteral("10 kilograms"));
+    // The user's own move is told first, then what follows from it; the
+    // slider announces its value itself, and the window does not repeat it.
+    QCOMPARE(accessible(*window_, QStringLiteral("hscM2"))->text(QAccessible::Value), QStringLiteral("10 kilograms"));
+    QVERIFY(!announcer_.keys().contains(QStringLiteral("hscM2/Value")));
+    QCOMPARE(announcer_.notices.size(), 1);
+    QVERIFY2(announcer_.notices.first().startsWith(QLatin1String("10 kilograms, tension ")),
+             qPrintable(announcer_.notices.first()));
     QCOMPARE(announcer_.textOf("lblM2/Name"), QStringLiteral("Mass M2: 10 kilograms"));
     QCOMPARE(announcer_.textOf("Picture1[3]/Name"), "Weight W2 of M2: " + shownNumber("98.10") + " newtons");
     QVERIFY(announcer_.textOf("Picture1/Description").contains(QLatin1String("Block 2, 10 kilograms, on plane 2")));
@@ -360,7 +430,7 @@ void TestAccessibility::sliderMoveIsAnnouncedOnce()
 void TestAccessibility::startTicksAndReset()
 {
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
-    announcer_.log.clear();
+    announcer_.clear();
 
     QMap<QString, QString> before = spokenTexts();
     click("cmdStart");
@@ -399,7 +469,7 @@ void TestAccessibility::startTicksAndReset()
     before = spokenTexts();
     click("Reset");
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_.textOf("hscM2/Value"), QStringLiteral("5 kilograms"));
+    QCOMPARE(accessible(*window_, QStringLiteral("hscM2"))->text(QAccessible::Value), QStringLiteral("5 kilograms"));
     QCOMPARE(announcer_.textOf("lblAccel/Name"), QStringLiteral("Acceleration"));
     QCOMPARE(announcer_.textOf("lblStatus/Name"), kReadyText);
     QVERIFY(announcer_.textOf("Picture1/Description").startsWith(QLatin1String("The blocks are at rest.")));
@@ -412,7 +482,7 @@ void TestAccessibility::resetAnnouncesOnlyTheEndResult()
     control<QScrollBar>(*window_, "hscM1")->setValue(7);
     control<QScrollBar>(*window_, "hscM2")->setValue(3);
     control<QScrollBar>(*window_, "hscAlpha")->setValue(30);
-    announcer_.log.clear();
+    announcer_.clear();
 
     const QMap<QString, QString> before = spokenTexts();
     click("Reset");
@@ -454,6 +524,348 @@ void TestAccessibility::germanLocaleReadsDecimalCommas()
     const QString words = picture->text(QAccessible::Description);
     QVERIFY2(words.contains(QLatin1String("normal force 34,68 newtons away from the plane")), qPrintable(words));
     QVERIFY2(!words.contains(QLatin1String("34.68")), qPrintable(words));
+}
+
+void TestAccessibility::eachActionIsToldInANotice_data()
+{
+    QTest::addColumn<QString>("action");
+    /// What the notices say, numbers written with a full stop.
+    QTest::addColumn<QStringList>("notices");
+
+    QTest::newRow("Page Down on Mass M2")
+        << "page down" << QStringList{"7 kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons"};
+    QTest::newRow("Right arrow on the angle of plane 2")
+        << "right arrow" << QStringList{"46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons"};
+    QTest::newRow("Start with block 2 heavier, and the end of the motion")
+        << "start moving"
+        << QStringList{"2.31 metres per second squared, block 1 moves up plane 1",
+                       "The motion has ended, press Reset to continue"};
+    QTest::newRow("Start with the blocks balanced")
+        << "start balanced" << QStringList{"0.00 metres per second squared, the blocks stay at rest"};
+    QTest::newRow("Reset after a motion")
+        << "reset" << QStringList{"Start values restored, both masses 5 kilograms, both angles 45 degrees"};
+    QTest::newRow("Space on Show Forces, twice")
+        << "space forces" << QStringList{"Force arrows hidden", "Force arrows shown"};
+    QTest::newRow("Space on Show Labels") << "space labels" << QStringList{"Force names hidden"};
+}
+
+void TestAccessibility::eachActionIsToldInANotice()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, notices);
+
+    const auto keyOn = [this](const char* name, Qt::Key key) {
+        auto* widget = control(*window_, name);
+        widget->setFocus();
+        QTest::keyClick(widget, key);
+    };
+    if (action == QLatin1String("page down")) {
+        keyOn("hscM2", Qt::Key_PageDown);
+    } else if (action == QLatin1String("right arrow")) {
+        keyOn("hscBeta", Qt::Key_Right);
+    } else if (action == QLatin1String("start moving")) {
+        control<QScrollBar>(*window_, "hscM2")->setValue(10);
+        announcer_.clear();
+        click("cmdStart");
+    } else if (action == QLatin1String("start balanced")) {
+        click("cmdStart");
+    } else if (action == QLatin1String("reset")) {
+        control<QScrollBar>(*window_, "hscM2")->setValue(10);
+        click("cmdStart");
+        QCOMPARE(tickToTheEnd(), 6);
+        announcer_.clear();
+        click("Reset");
+    } else if (action == QLatin1String("space forces")) {
+        keyOn("chkForces", Qt::Key_Space);
+        QTRY_COMPARE(announcer_.notices.size(), 1);
+        QTest::keyClick(control(*window_, "chkForces"), Qt::Key_Space);
+    } else {
+        keyOn("chkLabels", Qt::Key_Space);
+    }
+
+    QStringList expected;
+    for (const QString& notice : std::as_const(notices))
+        expected << shownNumber(qPrintable(notice));
+    QTRY_COMPARE(announcer_.notices, expected);
+    // Nothing more follows once a moment has passed.
+    QTest::qWait(a11y::Narrator::kGatherMs + 100);
+    QCOMPARE(announcer_.notices, expected);
+}
+
+void TestAccessibility::startIsToldBeforeTheLocks()
+{
+    control<QScrollBar>(*window_, "hscM2")->setValue(10);
+    QTest::qWait(a11y::Narrator::kGatherMs + 100);
+    announcer_.clear();
+
+    // Qt sends the dozens of state events of a lock when the lock is applied,
+    // and Orca handles each before it reads on: Start's notice goes out while
+    // Start still takes input, and the lock follows.
+    click("cmdStart");
+    QCOMPARE(announcer_.notices.size(), 1);
+    QCOMPARE(announcer_.startEnabledAtNotice, QList<bool>{true});
+    QVERIFY(!control(*window_, "cmdStart")->isEnabled());
+    QVERIFY(!control(*window_, "hscM1")->isEnabled());
+    QCOMPARE(tickToTheEnd(), 6);
+    QCOMPARE(announcer_.startEnabledAtNotice, (QList<bool>{true, false}));
+
+    // Reset's notice goes out before the unlock.
+    announcer_.clear();
+    click("Reset");
+    QCOMPARE(announcer_.notices.size(), 1);
+    QCOMPARE(announcer_.startEnabledAtNotice, QList<bool>{false});
+    QVERIFY(control(*window_, "cmdStart")->isEnabled());
+    QVERIFY(control(*window_, "hscM1")->isEnabled());
+}
+
+void TestAccessibility::motionEndIsToldAfterStart()
+{
+    control<QScrollBar>(*window_, "hscM2")->setValue(10);
+    QTest::qWait(a11y::Narrator::kGatherMs + 100);
+    announcer_.clear();
+
+    click("cmdStart");
+    const QString started = shownNumber("2.31 metres per second squared, block 1 moves up plane 1");
+    QCOMPARE(announcer_.notices, QStringList{started});
+    int ticks = 0;
+    auto* timer = window_->findChild<QTimer*>(QStringLiteral("tmrDeltT"));
+    while (timer->isActive() && ticks < 20) {
+        // Only the tick that ends the motion adds a notice.
+        QCOMPARE(announcer_.notices.size(), 1);
+        tick();
+        ++ticks;
+    }
+    QCOMPARE(ticks, 6);
+    QCOMPARE(announcer_.notices, (QStringList{started, QStringLiteral("The motion has ended, press Reset to continue")}));
+}
+
+void TestAccessibility::heldKeyIsToldWhenItPauses()
+{
+    auto* slider = control<QScrollBar>(*window_, "hscM1");
+    slider->setFocus();
+    // A held key: five steps far quicker than a notice can be read.
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(slider->value(), 10);
+
+    // The first step is told at once; the rest once the key pauses, as one.
+    const QString first = shownNumber("6 kilograms, tension 37.84 newtons, normal force on M1 41.62 newtons");
+    QCOMPARE(announcer_.notices, QStringList{first});
+    const QString last = shownNumber("10 kilograms, tension 46.24 newtons, normal force on M1 69.37 newtons");
+    QTRY_COMPARE(announcer_.notices, (QStringList{first, last}));
+    QTest::qWait(a11y::Narrator::kGatherMs + 100);
+    QCOMPARE(announcer_.notices.size(), 2);
+
+    // A step after the pause is told at once again, with only what it changes.
+    QTest::qWait(a11y::Narrator::kGatherMs + 100);
+    QTest::keyClick(slider, Qt::Key_Left);
+    QCOMPARE(announcer_.notices.size(), 3);
+    QCOMPARE(announcer_.notices.last(),
+             shownNumber("9 kilograms, tension 44.59 newtons, normal force on M1 62.43 newtons"));
+}
+
+void TestAccessibility::everyWayOfTickingABoxWorks_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("drawnWords");
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QString>("shown");
+
+    for (const char* way : {"Space", "mouse", "Toggle action"}) {
+        QTest::addRow("Show Forces by %s", way) << "chkForces" << way << "The force arrows are hidden"
+                                                << "Force arrows hidden" << "Force arrows shown";
+        QTest::addRow("Show Labels by %s", way) << "chkLabels" << way << "the names at the tips are hidden"
+                                                << "Force names hidden" << "Force names shown";
+    }
+}
+
+void TestAccessibility::everyWayOfTickingABoxWorks()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, way);
+    QFETCH(QString, drawnWords);
+    QFETCH(QString, hidden);
+    QFETCH(QString, shown);
+
+    auto* check = control<QCheckBox>(*window_, qPrintable(box));
+    QAccessibleInterface* picture = accessible(*window_, QStringLiteral("Picture1"));
+    const QString before = picture->text(QAccessible::Description);
+    const auto tickIt = [&] {
+        if (way == QLatin1String("Space")) {
+            check->setFocus();
+            QTest::keyClick(check, Qt::Key_Space);
+        } else if (way == QLatin1String("mouse")) {
+            QTest::mouseClick(check, Qt::LeftButton, {}, check->rect().center());
+        } else {
+            QAccessibleActionInterface* actions = accessible(*window_, box)->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+        }
+    };
+
+    tickIt();
+    QVERIFY(!check->isChecked());
+    const QString after = picture->text(QAccessible::Description);
+    QVERIFY2(after.contains(drawnWords), qPrintable(after));
+    QCOMPARE(announcer_.textOf("Picture1/Description"), after);
+    const bool arrows = box == QLatin1String("chkForces");
+    QCOMPARE(arrows ? window_->scene().lnM1g.visible : window_->scene().lblPictM1g.visible, false);
+    QTRY_COMPARE(announcer_.notices, QStringList{hidden});
+
+    tickIt();
+    QVERIFY(check->isChecked());
+    QCOMPARE(picture->text(QAccessible::Description), before);
+    QTRY_COMPARE(announcer_.notices, (QStringList{hidden, shown}));
+}
+
+void TestAccessibility::lockedControlsRefuseActions()
+{
+    QAccessibleInterface* start = accessible(*window_, QStringLiteral("cmdStart"));
+    QAccessibleInterface* mass2 = accessible(*window_, QStringLiteral("hscM2"));
+    QVERIFY(start && start->actionInterface() && mass2 && mass2->valueInterface());
+
+    // While the inputs take input, the actions do what the user does.
+    mass2->valueInterface()->setCurrentValue(10);
+    QCOMPARE(control<QScrollBar>(*window_, "hscM2")->value(), 10);
+    QTest::qWait(a11y::Narrator::kGatherMs + 100);
+    announcer_.clear();
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto* timer = window_->findChild<QTimer*>(QStringLiteral("tmrDeltT"));
+    QTRY_VERIFY(timer->isActive());
+    QTRY_VERIFY(!timer->isActive());
+    QCOMPARE(announcer_.notices.size(), 2);
+
+    // Locked, they refuse it, as they refuse the user.
+    announcer_.clear();
+    for (const QString& name : kSliders) {
+        QAccessibleInterface* slider = accessible(*window_, name);
+        const int value = control<QScrollBar>(*window_, qPrintable(name))->value();
+        slider->valueInterface()->setCurrentValue(value == 0 ? 1 : 0);
+        QCOMPARE(control<QScrollBar>(*window_, qPrintable(name))->value(), value);
+        slider->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QVERIFY2(!control(*window_, qPrintable(name))->hasFocus(), qPrintable(name));
+    }
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(300);
+    QVERIFY(!timer->isActive());
+    QVERIFY2(announcer_.notices.isEmpty(), qPrintable(announcer_.notices.join(QLatin1String(" | "))));
+    QVERIFY2(announcer_.log.isEmpty(), qPrintable(announcer_.keys().join(QLatin1String(", "))));
+
+    // Reset is not locked: its Press resets.
+    accessible(*window_, QStringLiteral("Reset"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(control<QScrollBar>(*window_, "hscM2")->value(), 5);
+    QVERIFY(control(*window_, "cmdStart")->isEnabled());
+}
+
+void TestAccessibility::noticesAreChildrenOfTheStatusLine()
+{
+    QAccessibleInterface* status = accessible(*window_, QStringLiteral("lblStatus"));
+    QVERIFY(status);
+    QCOMPARE(status->childCount(), 0);
+
+    auto* forces = control<QCheckBox>(*window_, "chkForces");
+    for (int toggle = 0; toggle < 40; ++toggle) {
+        forces->toggle();
+        QTRY_COMPARE(announcer_.notices.size(), toggle + 1);
+        // Only the latest notice is in the tree, as the status line's child.
+        QCOMPARE(status->childCount(), 1);
+        QAccessibleInterface* notice = status->child(0);
+        QVERIFY(notice && notice->isValid());
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), announcer_.notices.last());
+        QCOMPARE(notice->parent(), status);
+        QCOMPARE(status->indexOfChild(notice), 0);
+        // Nothing to see, nothing to focus.
+        QVERIFY(notice->rect().isEmpty());
+        QVERIFY(!notice->state().focusable);
+        QVERIFY(!notice->state().invisible);
+    }
+    QCOMPARE(announcer_.notices.last(), QStringLiteral("Force arrows shown"));
+}
+
+void TestAccessibility::decorationsAreLeftOutOfTheTree()
+{
+    for (const char* frameName : {"fmrM1", "fmrM2"}) {
+        QAccessibleInterface* frame = accessible(*window_, QLatin1String(frameName));
+        QVERIFY(frame);
+        QCOMPARE(frame->role(), QAccessible::Grouping);
+        QCOMPARE(frame->text(QAccessible::Name), QLatin1String(frameName).endsWith(QLatin1Char('1'))
+                                                     ? QStringLiteral("Mass M1")
+                                                     : QStringLiteral("Mass M2"));
+        QStringList names;
+        QStringList roles;
+        for (int index = 0; index < frame->childCount(); ++index) {
+            QAccessibleInterface* child = frame->child(index);
+            QVERIFY(child && child->isValid());
+            QCOMPARE(child->parent(), frame);
+            QCOMPARE(frame->indexOfChild(child), index);
+            names << child->text(QAccessible::Name);
+            if (child->role() == QAccessible::Slider)
+                roles << child->text(QAccessible::Name);
+        }
+        QVERIFY2(!names.join(QLatin1Char('|')).contains(QLatin1String("Border")), qPrintable(names.join(QLatin1Char('|'))));
+        QCOMPARE(roles.size(), 2);
+        // Every widget in the frame but the two borders.
+        QCOMPARE(frame->childCount(),
+                 int(control(*window_, frameName)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size()) - 2);
+    }
+    QAccessibleInterface* forces = accessible(*window_, QStringLiteral("Frame3"));
+    QCOMPARE(forces->text(QAccessible::Name), QStringLiteral("Forces and Labels"));
+    QCOMPARE(forces->childCount(), 2);
+}
+
+void TestAccessibility::pictureTextReadsTheDescriptionLineByLine()
+{
+    QAccessibleInterface* picture = accessible(*window_, QStringLiteral("Picture1"));
+    QAccessibleTextInterface* text = picture->textInterface();
+    QVERIFY(text);
+
+    const auto lines = [&] { return text->text(0, text->characterCount()).split(QLatin1Char('\n')); };
+    QStringList read = lines();
+    QCOMPARE(read.size(), 5);
+    QCOMPARE(read.first(), picture->text(QAccessible::Name));
+    QCOMPARE(read.mid(1).join(QLatin1Char(' ')), picture->text(QAccessible::Description));
+    QCOMPARE(read[1], QStringLiteral("The blocks are at rest."));
+
+    const QRect area = picture->rect();
+    int offset = 0;
+    int lastTop = -1;
+    for (int line = 0; line < read.size(); ++line) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end).trimmed(), read[line]);
+        QCOMPARE(start, offset);
+        const QRect first = text->characterRect(offset);
+        const QRect later = text->characterRect(offset + int(read[line].size()) - 1);
+        QVERIFY2(area.contains(first) && area.contains(later), qPrintable(QStringLiteral("line %1").arg(line)));
+        QVERIFY2(first.top() > lastTop, qPrintable(QStringLiteral("line %1 lies below the one before").arg(line)));
+        QCOMPARE(later.top(), first.top());
+        QVERIFY(later.left() > first.left());
+        QCOMPARE(text->offsetAtPoint(first.center()), offset);
+        lastTop = first.top();
+        offset += int(read[line].size()) + 1;
+    }
+    QCOMPARE(text->characterRect(text->characterCount()), QRect());
+
+    // The text follows the description.
+    control<QCheckBox>(*window_, "chkForces")->toggle();
+    read = lines();
+    QCOMPARE(read.mid(1).join(QLatin1Char(' ')), picture->text(QAccessible::Description));
+    QVERIFY2(read.last().contains(QLatin1String("The force arrows are hidden")), qPrintable(read.last()));
+}
+
+void TestAccessibility::sliderDescriptionIsItsUnit()
+{
+    QCOMPARE(accessible(*window_, QStringLiteral("hscM1"))->text(QAccessible::Description), QStringLiteral("kilograms"));
+    QCOMPARE(accessible(*window_, QStringLiteral("hscBeta"))->text(QAccessible::Description), QStringLiteral("degrees"));
+
+    // At one kilogram the unit is singular, and clients hear that it changed.
+    const QMap<QString, QString> before = spokenTexts();
+    control<QScrollBar>(*window_, "hscM1")->setValue(1);
+    SLANTOR_VERIFY_ANNOUNCED(before);
+    QCOMPARE(announcer_.textOf("hscM1/Description"), QStringLiteral("kilogram"));
 }
 
 } // namespace slantor::testing

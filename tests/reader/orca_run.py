@@ -1,9 +1,14 @@
-"""The typical run of a student with Orca, and what Orca says at each step.
+"""The typical run of a student with Orca, checked against what must be heard.
 
 Starts Slantor with Orca 43 in a private headless session (reader_session),
-walks the controls with the keyboard as a blind student would, and prints, step
-by step, every utterance Orca logged. Then it checks the words that must be
-heard at each step (HEARD below) and exits 1 if one is missing.
+does the typical run with the keyboard alone as a blind student would (Tab to
+each slider, arrows, a held arrow key, Page Down to M2 = 10, Start and the end
+of the motion, Reset, Space on both check boxes, a Start that does not move,
+and Orca's flat review up the window to the picture's description), and
+prints, step by step, what Orca said and the program's events it got. Then it
+checks every step against RUN, the table of what must be heard, and the order
+of Start's words against the lock that follows them; it exits 1 on any
+difference. The transcript it prints last is the one in the README.
 
     /usr/bin/python3 orca_run.py PATH/TO/slantor [--keep]
 
@@ -20,47 +25,112 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import reader_session  # noqa: E402
 
-# The most Tab presses it takes to reach a control, even from no focus at all:
-# the focus chain has eight controls.
-MAX_TABS = 8
+# The words that Orca's speech is checked against. Orca ends an utterance
+# with a full stop where it pauses. Key echo ("tab ", "left alt ") is left
+# out: it is Orca's, and ends with a blank.
+
+# The forces at the start values: 5 kg on both planes at 45 degrees.
+BLOCK_AT_START = ("5 kilograms, on plane {plane} at 45 degrees from the vertical: weight 49.05 newtons down, "
+                  "normal force 34.68 newtons away from the plane, along-plane force 34.68 newtons down the "
+                  "slope, tension 34.68 newtons up the slope towards the pulley.")
+
+# Each step: its label, the keys pressed (a list, or ("quickly", key, count)
+# for a key held down), what must be heard, and how: "exactly" these
+# utterances in this order, "ending" with them, or, for a held key, these
+# "notices" and nothing else but numbers, the last notice last.
+RUN = [
+    ("the window opens", [], "ending", ["Start push button."]),
+    ("Tab to Reset", ["Tab"], "exactly", ["Reset push button."]),
+    ("Tab to Mass M1", ["Tab"], "exactly", ["Mass M1 panel.", "Mass M1 slider 5.", "kilograms."]),
+    ("Tab to Angle of plane 1", ["Tab"], "exactly", ["Angle of plane 1 slider 45.", "degrees."]),
+    ("Tab to Mass M2", ["Tab"], "exactly", ["Mass M2 panel.", "Mass M2 slider 5.", "kilograms."]),
+    ("Tab to Angle of plane 2", ["Tab"], "exactly", ["Angle of plane 2 slider 45.", "degrees."]),
+    ("Right arrow on Angle of plane 2", ["Right"], "exactly",
+     ["46", "46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons."]),
+    ("Left arrow on Angle of plane 2", ["Left"], "exactly",
+     ["45", "45 degrees, tension 34.68 newtons, normal force on M2 34.68 newtons."]),
+    # Six steps 30 ms apart: the first is told at once, the rest once, when
+    # the key pauses, and last. Between them Orca reads numbers itself, as
+    # many of the steps as it catches.
+    ("Right arrow held on Angle of plane 2 (45 to 51)", ("quickly", "Right", 6), "notices",
+     ["46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons.",
+      "51 degrees, tension 32.78 newtons, normal force on M2 38.12 newtons."]),
+    ("Left arrow held on Angle of plane 2 (51 to 45)", ("quickly", "Left", 6), "notices",
+     ["50 degrees, tension 33.11 newtons, normal force on M2 37.57 newtons.",
+      "45 degrees, tension 34.68 newtons, normal force on M2 34.68 newtons."]),
+    ("Shift+Tab back to Mass M2", ["shift+Tab"], "exactly", ["Mass M2 slider 5.", "kilograms."]),
+    ("Page Down on Mass M2 (5 to 7)", ["Page_Down"], "exactly",
+     ["7", "7 kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons."]),
+    ("Page Down on Mass M2 (7 to 9)", ["Page_Down"], "exactly",
+     ["9", "9 kilograms, tension 44.59 newtons, normal force on M2 62.43 newtons."]),
+    ("Page Down on Mass M2 (9 to 10)", ["Page_Down"], "exactly",
+     ["10", "10 kilograms, tension 46.24 newtons, normal force on M2 69.37 newtons."]),
+    ("Alt+S: Start, the blocks move", ["alt+s"], "exactly",
+     ["2.31 metres per second squared, block 1 moves up plane 1.",
+      "The motion has ended, press Reset to continue."]),
+    # Orca still takes Mass M2, which Start locked, for the focus: it reads
+    # that slider's new value too.
+    ("Alt+R: Reset", ["alt+r"], "exactly",
+     ["5", "Start values restored, both masses 5 kilograms, both angles 45 degrees."]),
+    # Start and Reset left no control with the focus: Tab starts again at Start.
+    ("Tab through to Show Forces", ["Tab"] * 7, "ending", ["Forces and Labels panel.",
+                                                          "Show Forces check box checked."]),
+    ("Space on Show Forces", ["space"], "exactly", ["not checked", "Force arrows hidden."]),
+    ("Tab to Show Labels", ["Tab"], "exactly", ["Show Labels check box checked."]),
+    ("Space on Show Labels", ["space"], "exactly", ["not checked", "Force names hidden."]),
+    ("Tab to Start", ["Tab"], "exactly", ["Start push button."]),
+    # After Reset both masses are 5 kg on planes at 45 degrees: they balance.
+    ("Space on Start: the blocks do not move", ["space"], "exactly",
+     ["0.00 metres per second squared, the blocks stay at rest."]),
+]
+
+# Orca's flat review, from the line of the focus up the window a line at a
+# time (keypad 8, then keypad 7): the picture's text must be among the lines.
+REVIEW_KEYS = ["KP_Up"] + ["KP_Home"] * 25
+REVIEW_LINES = [
+    "Picture of the two blocks and their forces",
+    "The blocks are at rest.",
+    "Block 1, " + BLOCK_AT_START.format(plane=1),
+    "Block 2, " + BLOCK_AT_START.format(plane=2),
+    # Both boxes were unticked in the run.
+    "The force arrows and their names are hidden.",
+]
+
+START_STEP = "Alt+S: Start, the blocks move"
 
 
 class Step:
-    """One thing the student does: its label, the keys, what Orca then said and the events it got."""
+    """One thing the student does: its label, the keys, what Orca then said, its events and log."""
 
     def __init__(self, label, keys):
         self.label = label
         self.keys = keys
         self.spoken = []
         self.events = []
+        self.log = []
 
     def texts(self):
-        """What Orca said, as plain texts."""
-        return [utterance.text for utterance in self.spoken]
+        """What Orca said, without its key echo."""
+        return [utterance.text.rstrip("\n") for utterance in self.spoken if not utterance.text.endswith(" ")]
 
 
-def press(session, steps, label, keys, quiet=0.6):
+def press(session, label, keys, quiet=0.6):
     """Presses keys, waits until Orca is done with them, and records the step."""
     step = Step(label, keys)
     mark = session.mark()
-    for key in keys:
-        session.key(key)
+    if isinstance(keys, tuple):
+        _, key, count = keys
+        session.keys_quickly(key, count)
+    else:
+        for key in keys:
+            session.key(key)
     if not session.settle(quiet=quiet, timeout=20.0):
         print("  (Orca was still busy 20 s after %s)" % label, flush=True)
     step.spoken = session.speech(mark)
     step.events = session.events(mark)
-    steps.append(step)
+    step.log = session.entries(mark)
     show(step)
     return step
-
-
-def tab_to(session, steps, label, name):
-    """Presses Tab until Orca names the control name; records each press."""
-    for count in range(1, MAX_TABS + 1):
-        step = press(session, steps, "%s (Tab %d)" % (label, count), ["Tab"])
-        if any(name in text for text in step.texts()):
-            return step
-    raise reader_session.SessionError("%d Tab presses did not reach %s" % (MAX_TABS, name))
 
 
 def verdict(event):
@@ -76,7 +146,8 @@ def show(step):
     Lock and unlock events (state-changed:sensitive) come by the dozen and are
     counted; every other event is listed with what Orca decided about it.
     """
-    print("[%s] keys: %s" % (step.label, " ".join(step.keys) or "(none)"), flush=True)
+    keys = " ".join(step.keys) if isinstance(step.keys, list) else "%s x%d, 30 ms apart" % step.keys[1:]
+    print("[%s] keys: %s" % (step.label, keys or "(none)"), flush=True)
     if not step.spoken:
         print("    (silence)", flush=True)
     for utterance in step.spoken:
@@ -91,84 +162,88 @@ def show(step):
 
 
 def typical_run(session):
-    """The run: every control in turn, a setup that moves, Reset, the check boxes, a Start that does not move."""
+    """Every step of RUN, then the flat review; returns the steps."""
     steps = []
-    start_up = Step("the window opens", [])
-    session.settle()
-    start_up.spoken = session.speech()
-    start_up.events = session.events()
-    steps.append(start_up)
-    show(start_up)
+    for label, keys, _, _ in RUN:
+        if not keys:
+            step = Step(label, keys)
+            session.settle()
+            step.spoken = session.speech()
+            step.events = session.events()
+            show(step)
+        else:
+            # The motion takes a fraction of a second; Orca goes quiet only
+            # after it has handled every control that Start locks.
+            quiet = 1.0 if label.startswith("Alt+") else 0.6
+            step = press(session, label, keys, quiet)
+        steps.append(step)
 
-    press(session, steps, "Tab to Reset", ["Tab"])
-    press(session, steps, "Tab to Mass M1", ["Tab"])
-    press(session, steps, "Tab to Angle of plane 1", ["Tab"])
-    press(session, steps, "Tab to Mass M2", ["Tab"])
-    press(session, steps, "Tab to Angle of plane 2", ["Tab"])
-    press(session, steps, "Right arrow on Angle of plane 2", ["Right"])
-    press(session, steps, "Left arrow on Angle of plane 2", ["Left"])
-    press(session, steps, "Shift+Tab back to Mass M2", ["shift+Tab"])
-    press(session, steps, "Page Down on Mass M2 (5 to 7)", ["Page_Down"])
-    press(session, steps, "Page Down on Mass M2 (7 to 9)", ["Page_Down"])
-    press(session, steps, "Page Down on Mass M2 (9 to 10)", ["Page_Down"])
-    # The motion takes a fraction of a second; Orca goes quiet only after it
-    # has handled every control that Start locks.
-    press(session, steps, "Alt+S: Start, the blocks move", ["alt+s"], quiet=1.0)
-    press(session, steps, "Alt+R: Reset", ["alt+r"], quiet=1.0)
-    tab_to(session, steps, "Tab to Show Forces", "Show Forces")
-    press(session, steps, "Space on Show Forces", ["space"])
-    press(session, steps, "Tab to Show Labels", ["Tab"])
-    press(session, steps, "Space on Show Labels", ["space"])
-    tab_to(session, steps, "Tab to Start", "Start")
-    # After Reset both masses are 5 kg on planes at 45 degrees: they balance.
-    press(session, steps, "Space on Start: the blocks do not move", ["space"], quiet=1.0)
+    review = Step("flat review up the window", REVIEW_KEYS)
+    for key in REVIEW_KEYS:
+        part = press(session, "flat review: " + key, [key], quiet=0.4)
+        review.spoken += part.spoken
+        if any(REVIEW_LINES[0] in text for text in part.texts()):
+            break
+    steps.append(review)
     return steps
 
 
-# What must be heard today, step by step: each text must be part of one
-# utterance of the step whose label begins with the key.
-HEARD = {
-    "the window opens": ["Start push button"],
-    "Tab to Reset": ["Reset push button"],
-    "Tab to Mass M1": ["Mass M1 slider"],
-    "Tab to Angle of plane 1": ["Angle of plane 1 slider"],
-    "Tab to Mass M2": ["Mass M2 slider"],
-    "Tab to Angle of plane 2": ["Angle of plane 2 slider"],
-    "Right arrow on Angle of plane 2": ["46"],
-    "Left arrow on Angle of plane 2": ["45"],
-    "Shift+Tab back to Mass M2": ["Mass M2 slider"],
-    "Page Down on Mass M2 (5 to 7)": ["7"],
-    "Page Down on Mass M2 (7 to 9)": ["9"],
-    "Page Down on Mass M2 (9 to 10)": ["10"],
-    "Tab to Show Forces": ["Show Forces check box checked"],
-    "Space on Show Forces": ["not checked"],
-    "Tab to Show Labels": ["Show Labels check box checked"],
-    "Space on Show Labels": ["not checked"],
-    "Tab to Start": ["Start push button"],
-}
-
-
-# Steps whose keys must reach the program: it sends Orca at least one event.
-REACHED = ["Alt+S: Start", "Alt+R: Reset", "Space on Show Forces", "Space on Show Labels", "Space on Start"]
-
-
 def check(steps):
-    """The missing words, as messages; empty when everything was heard."""
+    """The differences from what must be heard, as messages; empty when there are none."""
     faults = []
-    for key in REACHED:
-        matching = [step for step in steps if step.label.startswith(key)]
-        if not matching or not any(step.events for step in matching):
-            faults.append("'%s': the program sent Orca no event: the keys did not reach it" % key)
-    for key, wanted in HEARD.items():
-        matching = [step for step in steps if step.label.startswith(key)]
-        if not matching:
-            faults.append("no step '%s' was run" % key)
+    by_label = {step.label: step for step in steps}
+    for label, _, how, wanted in RUN:
+        step = by_label.get(label)
+        if step is None:
+            faults.append("no step '%s' was run" % label)
             continue
-        texts = [text for step in matching for text in step.texts()]
-        for words in wanted:
-            if not any(words in text for text in texts):
-                faults.append("'%s': expected to hear '%s', heard %r" % (key, words, texts))
+        heard = step.texts()
+        if how == "exactly" and heard != wanted:
+            faults.append("'%s': expected to hear exactly %r, heard %r" % (label, wanted, heard))
+        if how == "ending" and heard[-len(wanted):] != wanted:
+            faults.append("'%s': expected to hear, last, %r, heard %r" % (label, wanted, heard))
+        if how == "notices" and ([text for text in heard if not text.isdigit()] != wanted or heard[-1:] != wanted[-1:]):
+            faults.append("'%s': expected to hear the notices %r, the last one last, and only numbers besides;"
+                          " heard %r" % (label, wanted, heard))
+    faults += check_start_order(by_label.get(START_STEP))
+    review = by_label.get("flat review up the window")
+    if review is not None:
+        heard = review.texts()
+        for line in REVIEW_LINES:
+            if not any(line in text for text in heard):
+                faults.append("flat review: the picture's line %r was not heard in %r" % (line, heard))
     return faults
+
+
+def check_start_order(step):
+    """Start's words are said before Orca turns to the lock, and the end of the motion does not cut them off."""
+    if step is None:
+        return []
+    started, ended = RUN[[label for label, _, _, _ in RUN].index(START_STEP)][3]
+    said = [index for index, entry in enumerate(step.log) if "SPEECH OUTPUT: '" + started + "'" in entry]
+    done = [index for index, entry in enumerate(step.log) if "SPEECH OUTPUT: '" + ended + "'" in entry]
+    locks = [index for index, entry in enumerate(step.log)
+             if "EVENT MANAGER: Dequeued object:state-changed:sensitive" in entry]
+    if not (said and done and locks):
+        return ["'%s': Start's words, the end's or the lock's events are missing from Orca's log" % START_STEP]
+    faults = []
+    if said[0] > locks[0]:
+        faults.append("'%s': Orca turned to the lock's events before it said Start's words" % START_STEP)
+    cut = [entry for entry in step.log[said[0]:done[0]] if "Interrupting presentation" in entry]
+    if cut:
+        faults.append("'%s': Orca's speech was interrupted between Start's words and the end's: %r"
+                      % (START_STEP, cut))
+    return faults
+
+
+def transcript(steps):
+    """What Orca said at each step, without key echo: the README's transcript."""
+    lines = []
+    for step in steps:
+        lines.append("%s:" % step.label)
+        for text in step.texts():
+            lines.append("    %s" % text)
+    return lines
 
 
 def main():
@@ -188,11 +263,14 @@ def main():
             return 1
     print("# done after %.1f s" % (time.monotonic() - began), flush=True)
 
+    print("== transcript", flush=True)
+    for line in transcript(steps):
+        print(line, flush=True)
     faults = check(steps)
     for fault in faults:
         print("FAIL: " + fault, flush=True)
     if not faults:
-        print("PASS: every step said what it must today (%d checks)" % (sum(map(len, HEARD.values())) + len(REACHED)))
+        print("PASS: every step was heard as it must be (%d steps)" % len(steps))
     return 1 if faults else 0
 
 

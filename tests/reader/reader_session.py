@@ -57,8 +57,10 @@ _ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ")
 # Orca indents the further lines of a many-line entry by this much.
 _CONTINUATION = " " * 18
 # What Orca said: "12:34:56.789012 - SPEECH OUTPUT: 'Reset push button.'" and
-# after it, on the same line, the voice's name and settings, which are left out.
-_SPEECH = re.compile(r"(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\})?", re.DOTALL)
+# after it, on the same line, the voice's name and settings, which are left
+# out: one voice in braces, or, for a line of flat review, a list of them.
+_SPEECH = re.compile(r"(\d\d:\d\d:\d\d\.\d{6}) - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|\[.*\])?",
+                     re.DOTALL)
 
 # An event as Orca receives it: "12:34:56.789012 - EVENT MANAGER:
 # object:property-change:accessible-name for [label | Acceleration: 2.31 metres
@@ -496,6 +498,11 @@ class ReaderSession:
 
     # --- driving the program ------------------------------------------------
 
+    def keys_quickly(self, key, count, delay_ms=30):
+        """Presses key count times, delay_ms [ms] apart: a key held down."""
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", str(delay_ms)] + [key] * count,
+                       env=self.env, check=True, timeout=self.timeout)
+
     def key(self, keys, modifier_lead=0.08):
         """Presses keys as a hand does ("Tab", "alt+s", "Page_Down").
 
@@ -534,8 +541,8 @@ class ReaderSession:
         except (OSError, TypeError):
             return 0
 
-    def _entries(self, since):
-        """The log's entries after the mark since, each with its further lines joined."""
+    def entries(self, since=0):
+        """Orca's log entries after the mark since, each with its further lines joined."""
         # Read from the byte before the mark: a mark inside a line skips that line.
         text = self._orca_log_text(max(since - 1, 0))
         if since:
@@ -554,7 +561,7 @@ class ReaderSession:
     def speech(self, since=0):
         """What Orca said after the mark since, as Utterances in order."""
         spoken = []
-        for entry in self._entries(since):
+        for entry in self.entries(since):
             match = _SPEECH.fullmatch(entry)
             if match:
                 spoken.append(Utterance(match.group(1), match.group(2)))
@@ -563,7 +570,7 @@ class ReaderSession:
     def events(self, since=0):
         """The AT-SPI events Orca received after the mark since, as OrcaEvents in order."""
         received = []
-        for entry in self._entries(since):
+        for entry in self.entries(since):
             match = _EVENT.match(entry)
             if match:
                 received.append(OrcaEvent(*match.groups()))

@@ -7,6 +7,8 @@
 
 Q_DECLARE_METATYPE(slantor::a11y::Unit)
 Q_DECLARE_METATYPE(slantor::a11y::Motion)
+Q_DECLARE_METATYPE(slantor::a11y::Drawing)
+Q_DECLARE_METATYPE(slantor::sim::Slider)
 
 namespace slantor::testing {
 
@@ -34,6 +36,19 @@ QStringList forcesAsShown(const FakeWindow& w, int block)
     };
 }
 
+/// The readings a slider's notice compares, as the fake window shows them.
+a11y::Readings readings(const FakeWindow& w)
+{
+    return {w.caption(sim::Caption::lblRedT), w.caption(sim::Caption::lblN1), w.caption(sim::Caption::lblN2)};
+}
+
+/// The slider's value as the window reads it out, with its unit.
+std::string spokenValue(const FakeWindow& w, sim::Slider slider)
+{
+    const bool mass = slider == sim::Slider::hscM1 || slider == sim::Slider::hscM2;
+    return a11y::withUnit(std::to_string(w.sliderValue(slider)), mass ? Unit::Kilograms : Unit::Degrees);
+}
+
 } // namespace
 
 class TestSpoken : public QObject {
@@ -50,6 +65,20 @@ private slots:
     void descriptionFollowsTheLocale();
     void rememberedDescriptionFollowsEveryChange_data();
     void rememberedDescriptionFollowsEveryChange();
+    void unitAgreesWithTheNumber_data();
+    void unitAgreesWithTheNumber();
+    void sliderMoveTellsWhatChanged_data();
+    void sliderMoveTellsWhatChanged();
+    void startTellsTheAccelerationAndTheMotion_data();
+    void startTellsTheAccelerationAndTheMotion();
+    void startAtTheThreshold_data();
+    void startAtTheThreshold();
+    void resetTellsTheStartValues_data();
+    void resetTellsTheStartValues();
+    void checkBoxTellsWhatIsDrawn_data();
+    void checkBoxTellsWhatIsDrawn();
+    void descriptionSplitsIntoSentences_data();
+    void descriptionSplitsIntoSentences();
 };
 
 void TestSpoken::numberWithUnit_data()
@@ -273,6 +302,226 @@ void TestSpoken::rememberedDescriptionFollowsEveryChange()
     const std::string after = describer.describe(w.simulation.state(), w.scene, motion);
     QCOMPARE(QString::fromStdString(after), describe(w, motion));
     QVERIFY2(after != before, "the change must show in the words");
+}
+
+void TestSpoken::unitAgreesWithTheNumber_data()
+{
+    QTest::addColumn<QString>("shownNumber");
+    QTest::addColumn<Unit>("unit");
+    QTest::addColumn<QString>("words");
+
+    QTest::addRow("five kilograms") << "5" << Unit::Kilograms << "kilograms";
+    QTest::addRow("one kilogram") << "1" << Unit::Kilograms << "kilogram";
+    QTest::addRow("no mass") << "0" << Unit::Kilograms << "kilograms";
+    QTest::addRow("ten kilograms") << "10" << Unit::Kilograms << "kilograms";
+    QTest::addRow("an angle") << "45" << Unit::Degrees << "degrees";
+    QTest::addRow("one degree") << "1" << Unit::Degrees << "degree";
+}
+
+void TestSpoken::unitAgreesWithTheNumber()
+{
+    QFETCH(QString, shownNumber);
+    QFETCH(Unit, unit);
+    QFETCH(QString, words);
+    QCOMPARE(QString::fromStdString(a11y::unitWords(shownNumber.toStdString(), unit)), words);
+}
+
+void TestSpoken::sliderMoveTellsWhatChanged_data()
+{
+    QTest::addColumn<int>("mass1");
+    QTest::addColumn<int>("angle1");
+    QTest::addColumn<sim::Slider>("slider");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<QString>("words");
+
+    // Tension (M1·M2)·g·(cos α + cos β)/(M1 + M2), normal force M·g·sin(angle),
+    // g = 9.81, angles from the vertical.
+    QTest::addRow("Page Down on Mass M2, 9 to 10 kg")
+        << 5 << 45 << sim::Slider::hscM2 << 10 << "."
+        << "10 kilograms, tension 46.24 newtons, normal force on M2 69.37 newtons";
+    QTest::addRow("Page Down on Mass M2, 5 to 7 kg")
+        << 5 << 45 << sim::Slider::hscM2 << 7 << "."
+        << "7 kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons";
+    QTest::addRow("angle of plane 2 up by one degree")
+        << 5 << 45 << sim::Slider::hscBeta << 46 << "."
+        << "46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons";
+    QTest::addRow("mass M1 to one kilogram")
+        << 5 << 45 << sim::Slider::hscM1 << 1 << "."
+        << "1 kilogram, tension 11.56 newtons, normal force on M1 6.94 newtons";
+    QTest::addRow("angle of plane 1 with no mass on it: nothing else changes")
+        << 0 << 45 << sim::Slider::hscAlpha << 46 << "." << "46 degrees";
+    QTest::addRow("a decimal comma")
+        << 5 << 45 << sim::Slider::hscM2 << 10 << ","
+        << "10 kilograms, tension 46,24 newtons, normal force on M2 69,37 newtons";
+}
+
+void TestSpoken::sliderMoveTellsWhatChanged()
+{
+    QFETCH(int, mass1);
+    QFETCH(int, angle1);
+    QFETCH(sim::Slider, slider);
+    QFETCH(int, value);
+    QFETCH(QString, decimalSeparator);
+    QFETCH(QString, words);
+
+    FakeWindow w{sim::NumberFormat(decimalSeparator.toStdString())};
+    w.start();
+    w.moveSlider(sim::Slider::hscM1, mass1);
+    w.moveSlider(sim::Slider::hscAlpha, angle1);
+    const a11y::Readings heard = readings(w);
+    w.moveSlider(slider, value);
+    QCOMPARE(QString::fromStdString(a11y::afterSliderMove(spokenValue(w, slider), heard, readings(w))), words);
+}
+
+void TestSpoken::startTellsTheAccelerationAndTheMotion_data()
+{
+    addInputColumns();
+    QTest::addColumn<QString>("words");
+
+    QTest::addRow("block 2 heavier: block 1 moves up")
+        << 5 << 10 << 45 << 45 << "2.31 metres per second squared, block 1 moves up plane 1";
+    QTest::addRow("block 1 heavier: the size of the acceleration, and block 1 moves down")
+        << 10 << 5 << 45 << 45 << "2.31 metres per second squared, block 1 moves down plane 1";
+    QTest::addRow("balanced: nothing moves")
+        << 5 << 5 << 45 << 45 << "0.00 metres per second squared, the blocks stay at rest";
+    QTest::addRow("no mass at all") << 0 << 0 << 45 << 45 << "0.00 metres per second squared, the blocks stay at rest";
+    QTest::addRow("plane 1 steeper: block 1 moves down")
+        << 5 << 5 << 30 << 60 << "1.80 metres per second squared, block 1 moves down plane 1";
+}
+
+void TestSpoken::startTellsTheAccelerationAndTheMotion()
+{
+    QFETCH(QString, words);
+
+    FakeWindow w;
+    w.start();
+    setInputsFromRow(w);
+    w.simulation.cmdStart_Click();
+    QCOMPARE(QString::fromStdString(a11y::afterStart(w.simulation.state().accel, sim::NumberFormat())), words);
+    // The size said is the size the window shows.
+    QVERIFY2(shown(w, sim::Caption::lblAccel).endsWith(words.section(QLatin1Char(' '), 0, 0)),
+             qPrintable(shown(w, sim::Caption::lblAccel)));
+}
+
+void TestSpoken::startAtTheThreshold_data()
+{
+    QTest::addColumn<double>("accel");
+    QTest::addColumn<QString>("words");
+
+    QTest::addRow("at the threshold: at rest") << 0.0001 << "0.00 metres per second squared, the blocks stay at rest";
+    QTest::addRow("at minus the threshold: at rest")
+        << -0.0001 << "0.00 metres per second squared, the blocks stay at rest";
+    QTest::addRow("just above: it moves, though it shows as zero")
+        << 0.0002 << "0.00 metres per second squared, block 1 moves up plane 1";
+    QTest::addRow("just below minus the threshold")
+        << -0.0002 << "0.00 metres per second squared, block 1 moves down plane 1";
+    QTest::addRow("rounds up to a hundredth") << 0.005 << "0.01 metres per second squared, block 1 moves up plane 1";
+}
+
+void TestSpoken::startAtTheThreshold()
+{
+    QFETCH(double, accel);
+    QFETCH(QString, words);
+    QCOMPARE(QString::fromStdString(a11y::afterStart(accel, sim::NumberFormat())), words);
+}
+
+void TestSpoken::resetTellsTheStartValues_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("words");
+
+    QTest::addRow("the start values") << QStringList{"5", "45", "5", "45"}
+                                      << "Start values restored, both masses 5 kilograms, both angles 45 degrees";
+    QTest::addRow("sides that differ")
+        << QStringList{"7", "30", "1", "45"}
+        << "Start values restored, Mass M1 7 kilograms, Mass M2 1 kilogram, angle of plane 1 30 degrees, angle of "
+           "plane 2 45 degrees";
+}
+
+void TestSpoken::resetTellsTheStartValues()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, words);
+    const a11y::SliderValues sliders{values[0].toStdString(), values[1].toStdString(), values[2].toStdString(),
+                                     values[3].toStdString()};
+    QCOMPARE(QString::fromStdString(a11y::afterReset(sliders)), words);
+
+    // Reset itself puts the sliders at the first row's values.
+    if (QTest::currentDataTag() != QLatin1String("the start values"))
+        return;
+    FakeWindow w;
+    w.start();
+    w.moveSlider(sim::Slider::hscM2, 9);
+    w.moveSlider(sim::Slider::hscAlpha, 20);
+    w.simulation.Reset_Click();
+    const auto value = [&](sim::Slider slider) { return std::to_string(w.sliderValue(slider)); };
+    const a11y::SliderValues afterReset{value(sim::Slider::hscM1), value(sim::Slider::hscAlpha),
+                                        value(sim::Slider::hscM2), value(sim::Slider::hscBeta)};
+    QCOMPARE(QString::fromStdString(a11y::afterReset(afterReset)), words);
+}
+
+void TestSpoken::checkBoxTellsWhatIsDrawn_data()
+{
+    QTest::addColumn<a11y::Drawing>("drawing");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("words");
+
+    QTest::addRow("Show Forces unticked") << a11y::Drawing::ForceArrows << false << "Force arrows hidden";
+    QTest::addRow("Show Forces ticked") << a11y::Drawing::ForceArrows << true << "Force arrows shown";
+    QTest::addRow("Show Labels unticked") << a11y::Drawing::ForceNames << false << "Force names hidden";
+    QTest::addRow("Show Labels ticked") << a11y::Drawing::ForceNames << true << "Force names shown";
+}
+
+void TestSpoken::checkBoxTellsWhatIsDrawn()
+{
+    QFETCH(a11y::Drawing, drawing);
+    QFETCH(bool, shown);
+    QFETCH(QString, words);
+    QCOMPARE(QString::fromStdString(a11y::afterCheckBox(drawing, shown)), words);
+}
+
+void TestSpoken::descriptionSplitsIntoSentences_data()
+{
+    QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QStringList>("beginnings");
+
+    const QStringList atRest{"The blocks are at rest.", "Block 1, 5 kilograms,", "Block 2, 10 kilograms,",
+                             "Each force is drawn"};
+    QTest::addRow("at rest") << "." << false << atRest;
+    QTest::addRow("at rest, decimal comma") << "," << false << atRest;
+    QTest::addRow("moving: the acceleration's decimals stay in its sentence")
+        << "." << true
+        << QStringList{"Block 1 slides up plane 1 and block 2 down plane 2, accelerating at 2.31 metres per second "
+                       "squared.",
+                       "Block 1, 5 kilograms,", "Block 2, 10 kilograms,", "Each force is drawn"};
+}
+
+void TestSpoken::descriptionSplitsIntoSentences()
+{
+    QFETCH(QString, decimalSeparator);
+    QFETCH(bool, start);
+    QFETCH(QStringList, beginnings);
+
+    const sim::NumberFormat format(decimalSeparator.toStdString());
+    FakeWindow w{format};
+    w.start();
+    w.moveSlider(sim::Slider::hscM2, 10);
+    if (start)
+        w.simulation.cmdStart_Click();
+    const std::string words = a11y::describePicture(w.simulation.state(), w.scene,
+                                                    start ? Motion::Moving : Motion::AtRest, format);
+    const std::vector<std::string_view> sentences = a11y::sentencesOf(words);
+    QCOMPARE(int(sentences.size()), beginnings.size());
+    QStringList joined;
+    for (std::size_t index = 0; index < sentences.size(); ++index) {
+        const QString sentence = QString::fromUtf8(sentences[index].data(), qsizetype(sentences[index].size()));
+        QVERIFY2(sentence.startsWith(beginnings[int(index)]), qPrintable(sentence));
+        QVERIFY2(sentence.endsWith(QLatin1Char('.')), qPrintable(sentence));
+        joined << sentence;
+    }
+    QCOMPARE(joined.join(QLatin1Char(' ')), QString::fromStdString(words));
 }
 
 } // namespace slantor::testing
