@@ -47,8 +47,7 @@ struct Launch {
 
 long long monotonicNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -176,9 +175,9 @@ int main(int argc, char* argv[])
     for (std::size_t a = 0; a < count; ++a) {
         for (std::size_t b = a + 1; b < count; ++b) {
             const std::string pair = programs[a].name + "/" + programs[b].name;
-            for (const auto& [figure, name] : {std::pair{&Program::firstPaintMs, "first-paint"},
-                                               std::pair{&Program::exitMs, "exit"},
-                                               std::pair{&Program::maxRssKb, "maxrss"}}) {
+            for (const auto& [figure, name] :
+                 {std::pair{&Program::firstPaintMs, "first-paint"}, std::pair{&Program::exitMs, "exit"},
+                  std::pair{&Program::maxRssKb, "maxrss"}}) {
                 std::vector<double> ratios;
                 for (std::size_t round = 0; round < std::size_t(runs); ++round)
                     ratios.push_back((programs[a].*figure)[round] / (programs[b].*figure)[round]);

@@ -25,8 +25,7 @@ constexpr int kFirstPaintPatienceMs = 30000;
 
 long long monotonicNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -69,7 +68,9 @@ int usage(const char* program, const std::map<std::string, Mode>& extraModes)
 class FirstPaint : public QObject {
 public:
     FirstPaint(std::function<void(QWidget& window, long long paintedAtNs)> action, QObject* parent)
-        : QObject(parent), action_(std::move(action)), giveUp_(new QTimer(this))
+        : QObject(parent),
+          action_(std::move(action)),
+          giveUp_(new QTimer(this))
     {
         giveUp_->setSingleShot(true);
         connect(giveUp_, &QTimer::timeout, this, [] {
@@ -120,10 +121,12 @@ Chosen& chosen()
 void watchFirstPaint()
 {
     QCoreApplication* application = QCoreApplication::instance();
-    auto* firstPaint = new FirstPaint([](QWidget& window, long long paintedAtNs) {
-        firstFrameShown(paintedAtNs);
-        chosen().mode(window, chosen().value);
-    }, application);
+    auto* firstPaint = new FirstPaint(
+        [](QWidget& window, long long paintedAtNs) {
+            firstFrameShown(paintedAtNs);
+            chosen().mode(window, chosen().value);
+        },
+        application);
     application->installEventFilter(firstPaint);
 }
 

@@ -7,10 +7,10 @@
 // simulation, no sliders, no lines, no accessibility; the numbers are the ones
 // the window shows at the start. It is started as the bare program is.
 #include "app/window_layout.h"
-#include "bare_window.h"
-#include "bench_program.h"
 #include "scene/fonts.h"
 #include "scene/scene_model.h"
+#include "bare_window.h"
+#include "bench_program.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -67,14 +67,30 @@ struct Caption {
 
 /// The captions of the frames "Mass M1" and "Mass M2".
 constexpr std::array<std::array<Caption, 12>, 2> kFrameCaptions{{
-    {{{"Label6", "M1", Look::Bold}, {"Label7", "\u03b1", Look::Symbol}, {"Label8", "Kg", Look::Regular},
-      {"Label9", "Deg", Look::Regular}, {"Label37", "0", Look::Regular}, {"Label38", "10", Look::Regular},
-      {"Label39", "0", Look::Regular}, {"Label40", "90", Look::Regular}, {"Label14", "N1=", Look::Bold},
-      {"Label18", "N", Look::Regular}, {"Label16", "T=", Look::Bold}, {"Label19", "N", Look::Regular}}},
-    {{{"Label13", "M2", Look::Bold}, {"Label12", "\u03b2", Look::Symbol}, {"Label11", "Kg", Look::Regular},
-      {"Label10", "Deg", Look::Regular}, {"Label41", "0", Look::Regular}, {"Label42", "10", Look::Regular},
-      {"Label43", "0", Look::Regular}, {"Label44", "90", Look::Regular}, {"Label20", "N2=", Look::Bold},
-      {"Label22", "N", Look::Regular}, {"Label23", "T=", Look::Bold}, {"Label25", "N", Look::Regular}}},
+    {{{"Label6", "M1", Look::Bold},
+      {"Label7", "\u03b1", Look::Symbol},
+      {"Label8", "Kg", Look::Regular},
+      {"Label9", "Deg", Look::Regular},
+      {"Label37", "0", Look::Regular},
+      {"Label38", "10", Look::Regular},
+      {"Label39", "0", Look::Regular},
+      {"Label40", "90", Look::Regular},
+      {"Label14", "N1=", Look::Bold},
+      {"Label18", "N", Look::Regular},
+      {"Label16", "T=", Look::Bold},
+      {"Label19", "N", Look::Regular}}},
+    {{{"Label13", "M2", Look::Bold},
+      {"Label12", "\u03b2", Look::Symbol},
+      {"Label11", "Kg", Look::Regular},
+      {"Label10", "Deg", Look::Regular},
+      {"Label41", "0", Look::Regular},
+      {"Label42", "10", Look::Regular},
+      {"Label43", "0", Look::Regular},
+      {"Label44", "90", Look::Regular},
+      {"Label20", "N2=", Look::Bold},
+      {"Label22", "N", Look::Regular},
+      {"Label23", "T=", Look::Bold},
+      {"Label25", "N", Look::Regular}}},
 }};
 
 /// A value box and the number it shows at the start.
@@ -88,15 +104,19 @@ constexpr QRgb kLightCyan = qRgb(192, 255, 255);
 constexpr QRgb kLightYellow = qRgb(255, 255, 192);
 
 constexpr std::array<std::array<ValueBox, 4>, 2> kFrameValueBoxes{{
-    {{{"lblM1", "5", kLightCyan}, {"lblAlpha", "45", kLightCyan}, {"lblN1", "34.68", kLightYellow},
+    {{{"lblM1", "5", kLightCyan},
+      {"lblAlpha", "45", kLightCyan},
+      {"lblN1", "34.68", kLightYellow},
       {"lblRedT", "34.68", kLightYellow}}},
-    {{{"lblM2", "5", kLightCyan}, {"lblBeta", "45", kLightCyan}, {"lblN2", "34.68", kLightYellow},
+    {{{"lblM2", "5", kLightCyan},
+      {"lblBeta", "45", kLightCyan},
+      {"lblN2", "34.68", kLightYellow},
       {"lblBlueT", "34.68", kLightYellow}}},
 }};
 
 /// The frames "Mass M1" and "Mass M2", each in its block's colour.
-constexpr std::array<std::pair<std::string_view, const char*>, 2> kMassFrames{{{"fmrM1", "Mass M1"},
-                                                                               {"fmrM2", "Mass M2"}}};
+constexpr std::array<std::pair<std::string_view, const char*>, 2> kMassFrames{
+    {{"fmrM1", "Mass M1"}, {"fmrM2", "Mass M2"}}};
 constexpr std::array<Rgb, 2> kFrameColours{slantor::scene::kRed, slantor::scene::kBlue};
 
 /// The numbers the drawing area's value boxes show at the start.
@@ -111,7 +131,7 @@ struct Moved {
 };
 
 constexpr std::array kStartPlaces{
-    Moved{"lblPictM1g", 91.55f, 241.0f}, Moved{"lblPictN1", 58.9f, 149.32f},  Moved{"lblPictF1", 60.7f, 198.32f},
+    Moved{"lblPictM1g", 91.55f, 241.0f}, Moved{"lblPictN1", 58.9f, 149.32f},   Moved{"lblPictF1", 60.7f, 198.32f},
     Moved{"lblPictT1", 115.1f, 149.32f}, Moved{"lblPictM2g", 240.55f, 245.0f}, Moved{"lblPictN2", 275.0f, 153.32f},
     Moved{"lblPictF2", 275.0f, 202.32f}, Moved{"lblPictT2", 226.0f, 153.32f},
 };
@@ -172,8 +192,8 @@ protected:
                              l.height * down);
             painter.setFont(fontFor(l.font == slantor::scene::LabelFont::SymbolBold ? Look::Symbol : Look::Regular));
             painter.setPen(toQColor(l.colour));
-            const Qt::Alignment horizontal = l.alignment == slantor::scene::Alignment::Right ? Qt::AlignRight
-                                                                                              : Qt::AlignHCenter;
+            const Qt::Alignment horizontal =
+                l.alignment == slantor::scene::Alignment::Right ? Qt::AlignRight : Qt::AlignHCenter;
             painter.drawText(box.toRect(), int(horizontal | Qt::AlignVCenter), QString::fromStdString(l.caption));
         }
     }
@@ -225,7 +245,8 @@ public:
         auto* forces = new QGroupBox(QStringLiteral("Forces and Labels"), client);
         forces->setGeometry(placeOf("Frame3"));
         forces->setFont(fontFor(Look::Bold));
-        for (const auto& [name, text] : {std::pair{"chkForces", "Show Forces"}, std::pair{"chkLabels", "Show Labels"}}) {
+        for (const auto& [name, text] :
+             {std::pair{"chkForces", "Show Forces"}, std::pair{"chkLabels", "Show Labels"}}) {
             auto* check = new QCheckBox(QLatin1String(text), forces);
             check->setGeometry(placeOf(name));
             check->setFont(fontFor(Look::Regular));

@@ -90,6 +90,5 @@ void timeMotions(QWidget& window, int runs)
 int main(int argc, char* argv[])
 {
     using namespace slantor;
-    return bench::runBench(argc, argv, app::runSlantor,
-                           {{"motion", bench::timeMotions}, {"tick", bench::measureTick}});
+    return bench::runBench(argc, argv, app::runSlantor, {{"motion", bench::timeMotions}, {"tick", bench::measureTick}});
 }

@@ -4,8 +4,8 @@
 // the device pixel ratio the program runs at (QT_SCALE_FACTOR=2 gives 2).
 #include "bench_tick.h"
 
-#include "bench_program.h"
 #include "sim/simulation.h"
+#include "bench_program.h"
 
 #include <QAbstractSlider>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "a11y/accessible_interfaces.h"
 
-#include "scene/picture_box.h"
 #include "a11y/notices.h"
 #include "a11y/spoken_control.h"
 #include "a11y/spoken_text.h"
+#include "scene/picture_box.h"
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
@@ -24,7 +24,8 @@ namespace {
 class AccessibleSlider : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     AccessibleSlider(QAbstractSlider* slider, const SpokenSlider& spoken)
-        : QAccessibleWidget(slider, QAccessible::Slider), spoken_(spoken)
+        : QAccessibleWidget(slider, QAccessible::Slider),
+          spoken_(spoken)
     {
     }
 
@@ -166,7 +167,8 @@ public:
     {
         if (t != QAccessible::Name || !picture_)
             return QString();
-        return QString::fromStdString(a11y::valueName(kPictureValues[index_].what, label().caption, a11y::Unit::Newtons));
+        return QString::fromStdString(
+            a11y::valueName(kPictureValues[index_].what, label().caption, a11y::Unit::Newtons));
     }
     void setText(QAccessible::Text, const QString&) override {}
 

@@ -23,7 +23,9 @@ QString spoken(QObject* control, QAccessible::Text text)
 } // namespace
 
 Narrator::Narrator(Announcer& announcer, sim::NumberFormat format)
-    : announcer_(announcer), format_(format), describer_(std::move(format))
+    : announcer_(announcer),
+      format_(format),
+      describer_(std::move(format))
 {
     gather_.setSingleShot(true);
     gather_.setInterval(kGatherMs);

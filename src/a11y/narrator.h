@@ -44,7 +44,7 @@ public:
         std::array<QAbstractSlider*, 4> sliders{}; ///< by sim::Slider
         std::array<QLabel*, 10> valueBoxes{};      ///< by sim::Caption
         scene::PictureBox* picture = nullptr;
-        Notices* notices = nullptr;                ///< where the notices appear
+        Notices* notices = nullptr; ///< where the notices appear
     };
 
     /// `announcer` must outlive the narrator; numbers are read in `format`.
@@ -99,8 +99,8 @@ private:
     const sim::SceneState* state_ = nullptr;
     bool settled_ = false;
 
-    Readings heard_; ///< the readings as the last notice left them
-    QTimer gather_;  ///< runs for kGatherMs after a slider notice
+    Readings heard_;                      ///< the readings as the last notice left them
+    QTimer gather_;                       ///< runs for kGatherMs after a slider notice
     std::optional<sim::Slider> gathered_; ///< the slider of moves not yet told
 
     // What was last announced. Texts are compared as shown, not as spoken, so

@@ -18,10 +18,7 @@ public:
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return statusLine_ ? statusLine_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(statusLine_.data());
-    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(statusLine_.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }

@@ -49,7 +49,9 @@ struct BlockView {
 class Sentences {
 public:
     Sentences(const SceneState& state, const NumberFormat& format)
-        : s_(state), format_(format), zero_(format.fixed2(0.0))
+        : s_(state),
+          format_(format),
+          zero_(format.fixed2(0.0))
     {
     }
 
@@ -252,8 +254,18 @@ std::string describePicture(const SceneState& state, const scene::SceneModel& sc
 
 const std::string& PictureDescriber::describe(const SceneState& state, const scene::SceneModel& scene, Motion motion)
 {
-    const Inputs now{state.M1, state.M2, state.alpha, state.beta, state.g, state.F1, state.F2, state.T,
-                     state.accel, scene.lnM1g.visible, scene.lblPictM1g.visible, motion};
+    const Inputs now{state.M1,
+                     state.M2,
+                     state.alpha,
+                     state.beta,
+                     state.g,
+                     state.F1,
+                     state.F2,
+                     state.T,
+                     state.accel,
+                     scene.lnM1g.visible,
+                     scene.lblPictM1g.visible,
+                     motion};
     if (described_ != now) {
         text_ = describePicture(state, scene, motion, format_);
         described_ = now;

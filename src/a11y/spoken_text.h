@@ -22,7 +22,7 @@ namespace slantor::a11y {
 
 /// The unit a shown number is read with.
 enum class Unit {
-    None,                   ///< the text is read as it stands (the status line)
+    None, ///< the text is read as it stands (the status line)
     Kilograms,
     Degrees,
     MetresPerSecondSquared,

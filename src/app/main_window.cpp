@@ -3,12 +3,12 @@
 #include "a11y/accessible_interfaces.h"
 #include "a11y/announcer.h"
 #include "a11y/notices.h"
-#include "scene/fonts.h"
-#include "ui/info_commands.h"
-#include "scene/picture_box.h"
 #include "app/slider_bar.h"
 #include "app/value_box.h"
 #include "app/window_layout.h"
+#include "scene/fonts.h"
+#include "scene/picture_box.h"
+#include "ui/info_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,10 +76,7 @@ void keepStandardColours(QWidget* widget)
 /// A control's objectName with its geometry in the design layout, looked up
 /// when the program is built: a control without a design place does not build.
 struct Placed {
-    consteval Placed(const char* objectName)
-        : name(objectName), geometry(designGeometry(objectName))
-    {
-    }
+    consteval Placed(const char* objectName) : name(objectName), geometry(designGeometry(objectName)) {}
 
     const char* name;
     QRect geometry; ///< [pixels] in the control's parent
@@ -151,9 +148,10 @@ const std::array kFrameCaptions{
     TwinCaption{{"Label6", "Label13"}, {"M1", "M2"}, Look::Bold},
     TwinCaption{{"Label7", "Label12"}, {"\u03b1", "\u03b2"}, Look::Symbol},
     TwinCaption{{"Label8", "Label11"}, {"Kg", "Kg"}, Look::Regular},
-    TwinCaption{{"Label9", "Label10"},
-                {QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Deg"), QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Deg")},
-                Look::Regular},
+    TwinCaption{
+        {"Label9", "Label10"},
+        {QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Deg"), QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Deg")},
+        Look::Regular},
     TwinCaption{{"Label37", "Label41"}, {"0", "0"}, Look::Regular},
     TwinCaption{{"Label38", "Label42"}, {"10", "10"}, Look::Regular},
     TwinCaption{{"Label39", "Label43"}, {"0", "0"}, Look::Regular},
@@ -179,13 +177,21 @@ struct TwinValueBox {
 };
 
 const std::array kFrameValueBoxes{
-    TwinValueBox{{"lblM1", "lblM2"}, {sim::Caption::lblM1, sim::Caption::lblM2}, kLightCyan,
+    TwinValueBox{{"lblM1", "lblM2"},
+                 {sim::Caption::lblM1, sim::Caption::lblM2},
+                 kLightCyan,
                  {{"Mass M1", "Mass M2"}, a11y::Unit::Kilograms}},
-    TwinValueBox{{"lblAlpha", "lblBeta"}, {sim::Caption::lblAlpha, sim::Caption::lblBeta}, kLightCyan,
+    TwinValueBox{{"lblAlpha", "lblBeta"},
+                 {sim::Caption::lblAlpha, sim::Caption::lblBeta},
+                 kLightCyan,
                  {{"Angle of plane 1", "Angle of plane 2"}, a11y::Unit::Degrees}},
-    TwinValueBox{{"lblN1", "lblN2"}, {sim::Caption::lblN1, sim::Caption::lblN2}, kLightYellow,
+    TwinValueBox{{"lblN1", "lblN2"},
+                 {sim::Caption::lblN1, sim::Caption::lblN2},
+                 kLightYellow,
                  {{"Normal force on M1", "Normal force on M2"}, a11y::Unit::Newtons}},
-    TwinValueBox{{"lblRedT", "lblBlueT"}, {sim::Caption::lblRedT, sim::Caption::lblBlueT}, kLightYellow,
+    TwinValueBox{{"lblRedT", "lblBlueT"},
+                 {sim::Caption::lblRedT, sim::Caption::lblBlueT},
+                 kLightYellow,
                  {{"Tension on M1", "Tension on M2"}, a11y::Unit::Newtons}},
 };
 
@@ -213,21 +219,27 @@ struct TwinSlider {
 };
 
 const std::array kFrameSliders{
-    TwinSlider{{"hscM1", "hscM2"}, {sim::Slider::hscM1, sim::Slider::hscM2}, 10, 2, sim::kStartMassKg,
+    TwinSlider{{"hscM1", "hscM2"},
+               {sim::Slider::hscM1, sim::Slider::hscM2},
+               10,
+               2,
+               sim::kStartMassKg,
                {{"Mass M1", "Mass M2"}, a11y::Unit::Kilograms}},
-    TwinSlider{{"hscAlpha", "hscBeta"}, {sim::Slider::hscAlpha, sim::Slider::hscBeta}, 90, 5, sim::kStartAngleDegrees,
+    TwinSlider{{"hscAlpha", "hscBeta"},
+               {sim::Slider::hscAlpha, sim::Slider::hscBeta},
+               90,
+               5,
+               sim::kStartAngleDegrees,
                {{"Angle of plane 1", "Angle of plane 2"}, a11y::Unit::Degrees}},
 };
 
 } // namespace
 
-VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
-    : VuvaVedIzo1(std::make_unique<a11y::QtAnnouncer>(), nullptr, parent)
+VuvaVedIzo1::VuvaVedIzo1(QWidget* parent) : VuvaVedIzo1(std::make_unique<a11y::QtAnnouncer>(), nullptr, parent)
 {
 }
 
-VuvaVedIzo1::VuvaVedIzo1(a11y::Announcer& announcer, QWidget* parent)
-    : VuvaVedIzo1(nullptr, &announcer, parent)
+VuvaVedIzo1::VuvaVedIzo1(a11y::Announcer& announcer, QWidget* parent) : VuvaVedIzo1(nullptr, &announcer, parent)
 {
 }
 

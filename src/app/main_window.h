@@ -6,8 +6,8 @@
 
 #include "a11y/narrator.h"
 #include "app/widget_controls.h"
-#include "sim/number_format.h"
 #include "scene/scene_model.h"
+#include "sim/number_format.h"
 #include "sim/simulation.h"
 
 #include <QMainWindow>
@@ -27,7 +27,7 @@ class PictureBox;
 namespace slantor::a11y {
 class Announcer;
 class Notices;
-}
+} // namespace slantor::a11y
 
 namespace slantor::app {
 

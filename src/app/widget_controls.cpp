@@ -62,9 +62,8 @@ void WidgetControls::setCaption(sim::Caption caption, std::string_view text)
 {
     ValueBox* label = valueBoxes_[index(caption)];
     // The status line's texts are the catalogue's; every other box shows a number.
-    const QString newText = caption == sim::Caption::lblStatus
-        ? statusText(text)
-        : QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const QString newText =
+        caption == sim::Caption::lblStatus ? statusText(text) : QString::fromUtf8(text.data(), qsizetype(text.size()));
     // The motion redraws the diagrams on every tick with unchanged numbers:
     // only the drawing area needs repainting then.
     if (label->text() != newText)

@@ -79,10 +79,10 @@ private:
     }
 
     MotionTimer timer_;
-    std::array<SliderBar*, 4> sliders_{};     ///< by sim::Slider
-    std::array<QCheckBox*, 2> checkBoxes_{};  ///< by sim::CheckBox
-    std::array<ValueBox*, 10> valueBoxes_{};  ///< by sim::Caption
-    std::array<QWidget*, 3> lockables_{};     ///< by sim::Lockable
+    std::array<SliderBar*, 4> sliders_{};    ///< by sim::Slider
+    std::array<QCheckBox*, 2> checkBoxes_{}; ///< by sim::CheckBox
+    std::array<ValueBox*, 10> valueBoxes_{}; ///< by sim::Caption
+    std::array<QWidget*, 3> lockables_{};    ///< by sim::Lockable
     bool holding_ = false;
     std::vector<std::pair<sim::Lockable, bool>> heldLocks_;
 };

@@ -47,8 +47,8 @@ QStringList firstInstalled(const QStringList& wanted, const QStringList& install
 {
     for (const QString& family : wanted) {
         for (const QString& entry : installed) {
-            if (family.compare(entry, Qt::CaseInsensitive) == 0
-                || QStringView(family).compare(familyOf(entry), Qt::CaseInsensitive) == 0)
+            if (family.compare(entry, Qt::CaseInsensitive) == 0 ||
+                QStringView(family).compare(familyOf(entry), Qt::CaseInsensitive) == 0)
                 return {family};
         }
     }

@@ -10,8 +10,8 @@
 #include <QToolTip>
 #include <array>
 #include <cmath>
-#include <string>
 #include <ranges>
+#include <string>
 #include <utility>
 
 namespace slantor::scene {

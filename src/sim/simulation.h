@@ -4,11 +4,11 @@
 // completion on the one GUI thread.
 #pragma once
 
-#include "i18n/translatable.h"
 #include "sim/block_side.h"
 #include "sim/number_format.h"
 #include "sim/scene_state.h"
 #include "sim/window_controls.h"
+#include "i18n/translatable.h"
 
 namespace slantor::scene {
 struct SceneModel;

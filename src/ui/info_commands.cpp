@@ -34,13 +34,13 @@ QString helpCaption()
 
 QString helpText()
 {
-    return QCoreApplication::translate("slantor::ui",
-        "This program represents graphically the movement of two masses in two inclined planes. "
-        "You can change the initial conditions: the value of the masses, and the slope of the planes. "
-        "Pressing the button Start you will see the behavior of the system. "
-        "When the masses stop, press the button Reset to start again. "
-        "\n"
-        "Just follow the instructions on the screen.");
+    return QCoreApplication::translate(
+        "slantor::ui", "This program represents graphically the movement of two masses in two inclined planes. "
+                       "You can change the initial conditions: the value of the masses, and the slope of the planes. "
+                       "Pressing the button Start you will see the behavior of the system. "
+                       "When the masses stop, press the button Reset to start again. "
+                       "\n"
+                       "Just follow the instructions on the screen.");
 }
 
 QString aboutCaption()

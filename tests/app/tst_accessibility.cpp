@@ -38,8 +38,8 @@ const QString kReadyText = QStringLiteral("Change the masses and the angles, the
 
 /// The controls whose words change while the program runs.
 const QStringList kSliders{"hscM1", "hscAlpha", "hscM2", "hscBeta"};
-const QStringList kValueBoxes{"lblM1", "lblAlpha", "lblN1", "lblRedT", "lblM2",
-                              "lblBeta", "lblN2", "lblBlueT", "lblAccel", "lblStatus"};
+const QStringList kValueBoxes{"lblM1",   "lblAlpha", "lblN1",    "lblRedT",  "lblM2",
+                              "lblBeta", "lblN2",    "lblBlueT", "lblAccel", "lblStatus"};
 /// The numbers drawn in the picture, as its accessible children.
 constexpr int kPictureValues = 4;
 
@@ -146,7 +146,6 @@ public:
     const QWidget* window = nullptr;
 };
 
-
 QAccessibleInterface* accessible(const QObject& root, const QString& name)
 {
     QObject* object = root.findChild<QObject*>(name);
@@ -156,11 +155,11 @@ QAccessibleInterface* accessible(const QObject& root, const QString& name)
 } // namespace
 
 /// verifyAnnouncedChanges(), ending the test function on a failure.
-#define SLANTOR_VERIFY_ANNOUNCED(before)                                                       \
-    do {                                                                                       \
-        verifyAnnouncedChanges(before);                                                        \
-        if (QTest::currentTestFailed())                                                        \
-            return;                                                                            \
+#define SLANTOR_VERIFY_ANNOUNCED(before)                                                                               \
+    do {                                                                                                               \
+        verifyAnnouncedChanges(before);                                                                                \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)
 
 class TestAccessibility : public QObject {
@@ -238,7 +237,8 @@ QMap<QString, QString> TestAccessibility::spokenTexts() const
     QAccessibleInterface* picture = accessible(*window_, QStringLiteral("Picture1"));
     texts[key(QStringLiteral("Picture1"), -1, QAccessible::Description)] = picture->text(QAccessible::Description);
     for (int child = 0; child < picture->childCount(); ++child)
-        texts[key(QStringLiteral("Picture1"), child, QAccessible::Name)] = picture->child(child)->text(QAccessible::Name);
+        texts[key(QStringLiteral("Picture1"), child, QAccessible::Name)] =
+            picture->child(child)->text(QAccessible::Name);
     return texts;
 }
 
@@ -302,6 +302,7 @@ void TestAccessibility::controlsAreNamedWithTheirValues_data()
     QTest::addColumn<QString>("value");
 
     const auto newtons = [](const char* number) { return shownNumber(number) + QStringLiteral(" newtons"); };
+    // clang-format off
     QTest::newRow("mass slider 1") << "hscM1" << QAccessible::Slider << "Mass M1" << "5 kilograms";
     QTest::newRow("angle slider 1") << "hscAlpha" << QAccessible::Slider << "Angle of plane 1" << "45 degrees";
     QTest::newRow("mass slider 2") << "hscM2" << QAccessible::Slider << "Mass M2" << "5 kilograms";
@@ -324,6 +325,7 @@ void TestAccessibility::controlsAreNamedWithTheirValues_data()
     QTest::newRow("Show Labels") << "chkLabels" << QAccessible::CheckBox << "Show Labels" << "";
     QTest::newRow("drawing area") << "Picture1" << QAccessible::Graphic
                                   << "Picture of the two blocks and their forces" << "";
+    // clang-format on
 }
 
 void TestAccessibility::controlsAreNamedWithTheirValues()
@@ -381,8 +383,9 @@ void TestAccessibility::pictureNumbersAreItsChildren()
     QCOMPARE(picture->childCount(), kPictureValues);
 
     const auto newtons = [](const char* number) { return shownNumber(number) + QStringLiteral(" newtons"); };
-    const QStringList names{"Force F1 along plane 1: " + newtons("34.68"), "Force F2 along plane 2: " + newtons("34.68"),
-                            "Weight W1 of M1: " + newtons("49.05"), "Weight W2 of M2: " + newtons("49.05")};
+    const QStringList names{"Force F1 along plane 1: " + newtons("34.68"),
+                            "Force F2 along plane 2: " + newtons("34.68"), "Weight W1 of M1: " + newtons("49.05"),
+                            "Weight W2 of M2: " + newtons("49.05")};
     for (int index = 0; index < kPictureValues; ++index) {
         QAccessibleInterface* value = picture->child(index);
         QVERIFY(value && value->isValid());
@@ -400,9 +403,9 @@ void TestAccessibility::pictureNumbersAreItsChildren()
     const QString words = picture->text(QAccessible::Description);
     QVERIFY2(words.startsWith(QLatin1String("The blocks are at rest. Block 1, 5 kilograms, on plane 1 at 45 degrees")),
              qPrintable(words));
-    QVERIFY2(words.contains("weight " + newtons("49.05") + " down, normal force " + newtons("34.68")
-                            + " away from the plane, along-plane force " + newtons("34.68")
-                            + " down the slope, tension " + newtons("34.68") + " up the slope towards the pulley."),
+    QVERIFY2(words.contains("weight " + newtons("49.05") + " down, normal force " + newtons("34.68") +
+                            " away from the plane, along-plane force " + newtons("34.68") +
+                            " down the slope, tension " + newtons("34.68") + " up the slope towards the pulley."),
              qPrintable(words));
 }
 
@@ -435,12 +438,11 @@ void TestAccessibility::startTicksAndReset()
     QMap<QString, QString> before = spokenTexts();
     click("cmdStart");
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_.textOf("lblAccel/Name"),
-             "Acceleration: " + shownNumber("2.31") + " metres per second squared");
+    QCOMPARE(announcer_.textOf("lblAccel/Name"), "Acceleration: " + shownNumber("2.31") + " metres per second squared");
     QCOMPARE(announcer_.textOf("lblStatus/Name"), kMovingText);
     QVERIFY2(announcer_.textOf("Picture1/Description")
-                 .startsWith("Block 1 slides up plane 1 and block 2 down plane 2, accelerating at "
-                             + shownNumber("2.31") + " metres per second squared."),
+                 .startsWith("Block 1 slides up plane 1 and block 2 down plane 2, accelerating at " +
+                             shownNumber("2.31") + " metres per second squared."),
              qPrintable(announcer_.textOf("Picture1/Description")));
 
     // While the blocks move the forces stay as they are: a tick is silent,
@@ -532,6 +534,7 @@ void TestAccessibility::eachActionIsToldInANotice_data()
     /// What the notices say, numbers written with a full stop.
     QTest::addColumn<QStringList>("notices");
 
+    // clang-format off
     QTest::newRow("Page Down on Mass M2")
         << "page down" << QStringList{"7 kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons"};
     QTest::newRow("Right arrow on the angle of plane 2")
@@ -540,6 +543,8 @@ void TestAccessibility::eachActionIsToldInANotice_data()
         << "start moving"
         << QStringList{"2.31 metres per second squared, block 1 moves up plane 1",
                        "The motion has ended, press Reset to continue"};
+    // clang-format on
+    // clang-format off
     QTest::newRow("Start with the blocks balanced")
         << "start balanced" << QStringList{"0.00 metres per second squared, the blocks stay at rest"};
     QTest::newRow("Reset after a motion")
@@ -547,6 +552,7 @@ void TestAccessibility::eachActionIsToldInANotice_data()
     QTest::newRow("Space on Show Forces, twice")
         << "space forces" << QStringList{"Force arrows hidden", "Force arrows shown"};
     QTest::newRow("Space on Show Labels") << "space labels" << QStringList{"Force names hidden"};
+    // clang-format on
 }
 
 void TestAccessibility::eachActionIsToldInANotice()
@@ -636,7 +642,8 @@ void TestAccessibility::motionEndIsToldAfterStart()
         ++ticks;
     }
     QCOMPARE(ticks, 6);
-    QCOMPARE(announcer_.notices, (QStringList{started, QStringLiteral("The motion has ended, press Reset to continue")}));
+    QCOMPARE(announcer_.notices,
+             (QStringList{started, QStringLiteral("The motion has ended, press Reset to continue")}));
 }
 
 void TestAccessibility::heldKeyIsToldWhenItPauses()
@@ -674,9 +681,11 @@ void TestAccessibility::everyWayOfTickingABoxWorks_data()
 
     for (const char* way : {"Space", "mouse", "Toggle action"}) {
         QTest::addRow("Show Forces by %s", way) << "chkForces" << way << "The force arrows are hidden"
-                                                << "Force arrows hidden" << "Force arrows shown";
+                                                << "Force arrows hidden"
+                                                << "Force arrows shown";
         QTest::addRow("Show Labels by %s", way) << "chkLabels" << way << "the names at the tips are hidden"
-                                                << "Force names hidden" << "Force names shown";
+                                                << "Force names hidden"
+                                                << "Force names shown";
     }
 }
 
@@ -754,7 +763,9 @@ void TestAccessibility::lockedControlsRefuseActions()
     QVERIFY2(announcer_.log.isEmpty(), qPrintable(announcer_.keys().join(QLatin1String(", "))));
 
     // Reset is not locked: its Press resets.
-    accessible(*window_, QStringLiteral("Reset"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    accessible(*window_, QStringLiteral("Reset"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(control<QScrollBar>(*window_, "hscM2")->value(), 5);
     QVERIFY(control(*window_, "cmdStart")->isEnabled());
 }
@@ -805,7 +816,8 @@ void TestAccessibility::decorationsAreLeftOutOfTheTree()
             if (child->role() == QAccessible::Slider)
                 roles << child->text(QAccessible::Name);
         }
-        QVERIFY2(!names.join(QLatin1Char('|')).contains(QLatin1String("Border")), qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY2(!names.join(QLatin1Char('|')).contains(QLatin1String("Border")),
+                 qPrintable(names.join(QLatin1Char('|'))));
         QCOMPARE(roles.size(), 2);
         // Every widget in the frame but the two borders.
         QCOMPARE(frame->childCount(),
@@ -858,8 +870,10 @@ void TestAccessibility::pictureTextReadsTheDescriptionLineByLine()
 
 void TestAccessibility::sliderDescriptionIsItsUnit()
 {
-    QCOMPARE(accessible(*window_, QStringLiteral("hscM1"))->text(QAccessible::Description), QStringLiteral("kilograms"));
-    QCOMPARE(accessible(*window_, QStringLiteral("hscBeta"))->text(QAccessible::Description), QStringLiteral("degrees"));
+    QCOMPARE(accessible(*window_, QStringLiteral("hscM1"))->text(QAccessible::Description),
+             QStringLiteral("kilograms"));
+    QCOMPARE(accessible(*window_, QStringLiteral("hscBeta"))->text(QAccessible::Description),
+             QStringLiteral("degrees"));
 
     // At one kilogram the unit is singular, and clients hear that it changed.
     const QMap<QString, QString> before = spokenTexts();

@@ -87,6 +87,7 @@ void TestFonts::firstInstalled_data()
     QTest::addColumn<QStringList>("expected");
 
     const QStringList design = scene::designFamilies();
+    // clang-format off
     QTest::newRow("design font missing: the next family alone")
         << design << QStringList{"DejaVu Sans", "Liberation Sans", "Arial"} << QStringList{"Liberation Sans"};
     QTest::newRow("the order of preference, not the database's")
@@ -102,6 +103,7 @@ void TestFonts::firstInstalled_data()
         << design << QStringList{"Liberation Sans Narrow", "Arial Black", "MS Sans Serif Pro [Foundry]"} << design;
     QTest::newRow("none installed: the whole list") << design << QStringList{"DejaVu Sans", "Noto Sans"} << design;
     QTest::newRow("an empty database: the whole list") << design << QStringList{} << design;
+    // clang-format on
 }
 
 void TestFonts::firstInstalled()
@@ -138,10 +140,12 @@ void TestFonts::drawnAsTheWholeListDrawsIt_data()
     QTest::addColumn<bool>("picture");
     QTest::addColumn<bool>("moved");
 
+    // clang-format off
     QTest::newRow("window as it opens") << false << false;
     QTest::newRow("drawing area as it opens") << true << false;
     QTest::newRow("window after the typical motion") << false << true;
     QTest::newRow("drawing area after the typical motion") << true << true;
+    // clang-format on
 }
 
 void TestFonts::drawnAsTheWholeListDrawsIt()

@@ -162,8 +162,10 @@ void TestKeyboard::menusOpenFromTheKeyboard_data()
     QTest::addColumn<int>("closingKey");
     QTest::addColumn<QString>("title");
 
+    // clang-format off
     QTest::newRow("Help, Content, closed with Enter") << int(Qt::Key_C) << int(Qt::Key_Return) << "Slantor - Help";
     QTest::newRow("Help, About, closed with Escape") << int(Qt::Key_A) << int(Qt::Key_Escape) << "Slantor - About";
+    // clang-format on
 }
 
 void TestKeyboard::menusOpenFromTheKeyboard()

@@ -46,9 +46,9 @@ using app::VuvaVedIzo1;
 /// Texts that stay as they are in every language: the names of the masses,
 /// angles and forces, the unit symbols and the scales' numbers.
 const QStringList kNames{
-    QStringLiteral("M1"), QStringLiteral("M2"), QStringLiteral("\u03b1"), QStringLiteral("\u03b2"),
-    QStringLiteral("Kg"), QStringLiteral("N1="), QStringLiteral("N2="), QStringLiteral("N"),
-    QStringLiteral("T="), QStringLiteral("m/s\u00b2"), QStringLiteral("0"), QStringLiteral("10"),
+    QStringLiteral("M1"), QStringLiteral("M2"),        QStringLiteral("\u03b1"), QStringLiteral("\u03b2"),
+    QStringLiteral("Kg"), QStringLiteral("N1="),       QStringLiteral("N2="),    QStringLiteral("N"),
+    QStringLiteral("T="), QStringLiteral("m/s\u00b2"), QStringLiteral("0"),      QStringLiteral("10"),
     QStringLiteral("90"),
 };
 
@@ -274,9 +274,9 @@ void TestLanguage::everyControlShowsTheCataloguesText()
         const QString& source = before.at(where);
         if (where == QLatin1String("window title")) {
             // The publisher's parts come from the build settings, untranslated.
-            QCOMPARE(text, expected(QStringLiteral("%1 - Slantor.  %2"))
-                               .arg(QString::fromUtf8(ui::publisher::kSeriesTitle),
-                                    QString::fromUtf8(ui::publisher::kName)));
+            QCOMPARE(text,
+                     expected(QStringLiteral("%1 - Slantor.  %2"))
+                         .arg(QString::fromUtf8(ui::publisher::kSeriesTitle), QString::fromUtf8(ui::publisher::kName)));
             continue;
         }
         if (language_.isEmpty()) {

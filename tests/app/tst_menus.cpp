@@ -30,11 +30,12 @@ QAction* menuAction(const VuvaVedIzo1& window, const char* name)
 
 QString helpText()
 {
-    return QStringLiteral("This program represents graphically the movement of two masses in two inclined planes. "
-                          "You can change the initial conditions: the value of the masses, and the slope of the planes. "
-                          "Pressing the button Start you will see the behavior of the system. "
-                          "When the masses stop, press the button Reset to start again. ")
-        + QLatin1Char('\n') + QStringLiteral("Just follow the instructions on the screen.");
+    return QStringLiteral(
+               "This program represents graphically the movement of two masses in two inclined planes. "
+               "You can change the initial conditions: the value of the masses, and the slope of the planes. "
+               "Pressing the button Start you will see the behavior of the system. "
+               "When the masses stop, press the button Reset to start again. ") +
+           QLatin1Char('\n') + QStringLiteral("Just follow the instructions on the screen.");
 }
 
 /// The About text line by line: the publisher's details are build settings.
@@ -43,16 +44,17 @@ QStringList aboutLines()
     return {
         QString::fromUtf8(ui::publisher::kCredit),
         QString::fromUtf8(ui::publisher::kNotice),
-        QStringLiteral("If you want to send a donation to support this effort, help to improve the quality of the programs, "
-                       "and receive updates I will appreciate it. Let me suggest $10.00 in check or money order to:"),
+        QStringLiteral(
+            "If you want to send a donation to support this effort, help to improve the quality of the programs, "
+            "and receive updates I will appreciate it. Let me suggest $10.00 in check or money order to:"),
         QString(),
         QString::fromUtf8(ui::publisher::kAddressName),
         QString::fromUtf8(ui::publisher::kAddressBox),
         QString::fromUtf8(ui::publisher::kAddressTown),
         QString::fromUtf8(ui::publisher::kAddressCountry),
         QString(),
-        QStringLiteral("Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  ")
-            + QString::fromUtf8(ui::publisher::kEmail),
+        QStringLiteral("Any comments or suggestions are welcome. Please, write at the above address or e-mail to:  ") +
+            QString::fromUtf8(ui::publisher::kEmail),
     };
 }
 
@@ -126,8 +128,10 @@ void TestMenus::informationBoxes_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("caption");
 
+    // clang-format off
     QTest::newRow("Help, Content") << "Content" << "Slantor - Help";
     QTest::newRow("Help, About") << "About" << "Slantor - About";
+    // clang-format on
 }
 
 void TestMenus::informationBoxes()

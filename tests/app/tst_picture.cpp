@@ -38,7 +38,6 @@ constexpr int kVisibleChange = 60;
 /// ratio 1 shows none.
 constexpr double kFinerDetailShare = 0.25;
 
-
 /// The device pixel ratio this run was started for.
 double requestedRatio()
 {
@@ -57,8 +56,8 @@ int channelSum(QRgb pixel)
 bool lightenedNear(const QImage& before, const QImage& after, QPointF logical)
 {
     const double ratio = before.devicePixelRatio();
-    const QRect around = QRectF((logical - QPointF(1, 1)) * ratio, QSizeF(2, 2) * ratio).toAlignedRect()
-                             .intersected(before.rect());
+    const QRect around =
+        QRectF((logical - QPointF(1, 1)) * ratio, QSizeF(2, 2) * ratio).toAlignedRect().intersected(before.rect());
     for (int y = around.top(); y <= around.bottom(); ++y) {
         for (int x = around.left(); x <= around.right(); ++x) {
             if (channelSum(after.pixel(x, y)) - channelSum(before.pixel(x, y)) >= kVisibleChange)
@@ -108,8 +107,8 @@ int edgePixels(const QImage& image)
     for (int y = 0; y + 1 < image.height(); ++y) {
         for (int x = 0; x + 1 < image.width(); ++x) {
             const int here = channelSum(image.pixel(x, y));
-            if (std::abs(here - channelSum(image.pixel(x + 1, y))) >= kVisibleChange
-                || std::abs(here - channelSum(image.pixel(x, y + 1))) >= kVisibleChange)
+            if (std::abs(here - channelSum(image.pixel(x + 1, y))) >= kVisibleChange ||
+                std::abs(here - channelSum(image.pixel(x, y + 1))) >= kVisibleChange)
                 ++count;
         }
     }
@@ -219,7 +218,9 @@ void TestPicture::paintsEveryPixel()
     const QImage image = canvas.toImage().convertToFormat(QImage::Format_RGB32);
     const ColourPatch left = colourPatch(image, unpainted, 0);
     QVERIFY2(left.count == 0, qPrintable(QStringLiteral("%1 pixels left unpainted, around %2, %3")
-                                             .arg(left.count).arg(left.centroid.x()).arg(left.centroid.y())));
+                                             .arg(left.count)
+                                             .arg(left.centroid.x())
+                                             .arg(left.centroid.y())));
 }
 
 void TestPicture::changedCaptionsShowTheirNewText()
@@ -245,8 +246,10 @@ void TestPicture::blocksShowAtTheirHomeCentres_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<QPointF>("home");
 
+    // clang-format off
     QTest::newRow("block 1, red") << "lnM1" << kRed << QPointF(100.77, 190.80);
     QTest::newRow("block 2, blue") << "lnM2" << kBlue << QPointF(250.13, 194.97);
+    // clang-format on
 }
 
 void TestPicture::blocksShowAtTheirHomeCentres()
@@ -262,17 +265,21 @@ void TestPicture::blocksShowAtTheirHomeCentres()
 
     const QPointF expected = pictureSpot(picture_->size(), home);
     const ColourPatch patch = blockPatch(image, colour, expected);
-    QVERIFY2(std::abs(patch.centroid.x() - expected.x()) <= kPixel
-                 && std::abs(patch.centroid.y() - expected.y()) <= kPixel,
+    QVERIFY2(std::abs(patch.centroid.x() - expected.x()) <= kPixel &&
+                 std::abs(patch.centroid.y() - expected.y()) <= kPixel,
              qPrintable(QStringLiteral("centred at %1, %2 instead of %3, %4")
-                            .arg(patch.centroid.x()).arg(patch.centroid.y()).arg(expected.x()).arg(expected.y())));
+                            .arg(patch.centroid.x())
+                            .arg(patch.centroid.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
 
     // Its width is in logical pixels, so at a ratio of 2 it covers four times
     // as many physical pixels.
     const scene::LineElement* line = window_->scene().findLine(block.toStdString());
     QVERIFY(line);
-    const double length = QLineF(pictureSpot(picture_->size(), {line->x1, line->y1}),
-                                 pictureSpot(picture_->size(), {line->x2, line->y2})).length();
+    const double length =
+        QLineF(pictureSpot(picture_->size(), {line->x1, line->y1}), pictureSpot(picture_->size(), {line->x2, line->y2}))
+            .length();
     const double ratio = image.devicePixelRatio();
     const double area = kBlockWidth * length * ratio * ratio;
     QVERIFY2(std::abs(patch.count - area) <= kAreaTolerance * area,
@@ -308,9 +315,11 @@ void TestPicture::showForcesOffRemovesTheArrowsButNotTheBlocks()
             if (lightenedNear(shown, hidden, pictureSpot(picture_->size(), units)))
                 ++changed;
         }
-        QVERIFY2(changed > kSamples / 2, qPrintable(QStringLiteral("%1: %2 of %3 samples changed")
-                                                        .arg(QLatin1String(shaft->name.data(), qsizetype(shaft->name.size())))
-                                                        .arg(changed).arg(kSamples)));
+        QVERIFY2(changed > kSamples / 2,
+                 qPrintable(QStringLiteral("%1: %2 of %3 samples changed")
+                                .arg(QLatin1String(shaft->name.data(), qsizetype(shaft->name.size())))
+                                .arg(changed)
+                                .arg(kSamples)));
     }
 
     // The blocks stay, and show more of themselves now.
@@ -346,6 +355,7 @@ void TestPicture::tooltips_data()
     QTest::addColumn<bool>("labelsShown");
     QTest::addColumn<QString>("tooltip");
 
+    // clang-format off
     QTest::newRow("name label of block 1's normal force") << "lblPictN1" << true << "Force normal to M1";
     QTest::newRow("name label of block 2's weight, above the arrows") << "lblPictM2g" << true << "Weight of M2";
     QTest::newRow("hover zone over the pulley") << "Label26" << true << "The pulley and the cord are massless";
@@ -354,6 +364,7 @@ void TestPicture::tooltips_data()
     QTest::newRow("value box of W2: none") << "lblW2" << true << "";
     QTest::newRow("name label of the tension: none") << "lblPictT1" << true << "";
     QTest::newRow("hidden name label: none") << "lblPictF1" << false << "";
+    // clang-format on
 }
 
 void TestPicture::tooltips()
@@ -391,12 +402,15 @@ void TestPicture::blocksShowAtTheSameLogicalPlaceAtEveryRatio()
         const QPointF expected = pictureSpot(picture_->size(), centreOf(*block));
         for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
             const ColourPatch patch = blockPatch(renderedAt(*picture_, ratio), colour, expected);
-            QVERIFY2(std::abs(patch.centroid.x() - expected.x()) <= kPixel / 2
-                         && std::abs(patch.centroid.y() - expected.y()) <= kPixel / 2,
+            QVERIFY2(std::abs(patch.centroid.x() - expected.x()) <= kPixel / 2 &&
+                         std::abs(patch.centroid.y() - expected.y()) <= kPixel / 2,
                      qPrintable(QStringLiteral("%1 at ratio %2: centred at %3, %4 instead of %5, %6")
                                     .arg(QLatin1String(block->name.data(), qsizetype(block->name.size())))
-                                    .arg(ratio).arg(patch.centroid.x()).arg(patch.centroid.y())
-                                    .arg(expected.x()).arg(expected.y())));
+                                    .arg(ratio)
+                                    .arg(patch.centroid.x())
+                                    .arg(patch.centroid.y())
+                                    .arg(expected.x())
+                                    .arg(expected.y())));
         }
     }
 }
@@ -411,8 +425,8 @@ void TestPicture::drawnAtThePixelDensityNotScaledUp()
     const int finerSquares = squaresWithDetail(renderedAt(*picture_, 2.0), 2);
     QVERIFY(edgesAtRatio1 > 0);
     const double share = double(finerSquares) / edgesAtRatio1;
-    qInfo("2 x 2 squares with detail at ratio 2: %d, edge pixels at ratio 1: %d (%.2f)", finerSquares,
-          edgesAtRatio1, share);
+    qInfo("2 x 2 squares with detail at ratio 2: %d, edge pixels at ratio 1: %d (%.2f)", finerSquares, edgesAtRatio1,
+          share);
     QVERIFY2(share >= kFinerDetailShare, qPrintable(QStringLiteral("only %1").arg(share)));
 }
 

@@ -11,8 +11,8 @@
 // real time, so how far a motion has got when an event comes may differ from
 // run to run; the events themselves do not.
 #include "app/main_window.h"
-#include "qt_messages.h"
 #include "scene/scene_model.h"
+#include "qt_messages.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>
@@ -99,6 +99,7 @@ struct Key {
 };
 
 /// Keys that go to whatever holds the focus.
+// clang-format off
 const std::array kFocusKeys{
     Key{Qt::Key_Left, {}, "Left"},          Key{Qt::Key_Right, {}, "Right"},
     Key{Qt::Key_Up, {}, "Up"},              Key{Qt::Key_Down, {}, "Down"},
@@ -109,6 +110,7 @@ const std::array kFocusKeys{
     Key{Qt::Key_Escape, {}, "Escape"},      Key{Qt::Key_X, {}, "x"},
     Key{Qt::Key_C, {}, "c"},                Key{Qt::Key_A, {}, "a"},
 };
+// clang-format on
 
 /// The access keys of the buttons and of the Help menu, and Alt alone, which
 /// puts the menu bar in keyboard mode.
@@ -120,11 +122,13 @@ const std::array kAccessKeys{
 };
 
 /// Keys for an open menu.
+// clang-format off
 const std::array kMenuKeys{
     Key{Qt::Key_Up, {}, "Up"},         Key{Qt::Key_Down, {}, "Down"}, Key{Qt::Key_Left, {}, "Left"},
     Key{Qt::Key_Right, {}, "Right"},   Key{Qt::Key_Return, {}, "Return"}, Key{Qt::Key_Escape, {}, "Escape"},
     Key{Qt::Key_C, {}, "c"},           Key{Qt::Key_A, {}, "a"},       Key{Qt::Key_X, {}, "x"},
 };
+// clang-format on
 
 /// What the next event is, drawn by weight.
 enum class Kind {
@@ -154,21 +158,17 @@ struct Weighted {
 // is likely. Waiting is what costs time: these weights keep 10,000 events
 // within about 40 seconds.
 constexpr std::array kWeights{
-    Weighted{Kind::SliderClick, 300, 60},   Weighted{Kind::SliderDrag, 100, 20},
-    Weighted{Kind::SliderMenu, 15, 10},     Weighted{Kind::FocusKey, 250, 60},      Weighted{Kind::AccessKey, 6, 6},
-    Weighted{Kind::FileMenu, 2, 2},         Weighted{Kind::HelpMenuByMouse, 8, 8},
-    Weighted{Kind::StartClick, 3, 10},      Weighted{Kind::ResetClick, 3, 14},
-    Weighted{Kind::CheckBoxClick, 20, 20},  Weighted{Kind::ClickAnywhere, 50, 40},
-    Weighted{Kind::ShortWait, 40, 500},     Weighted{Kind::LongWait, 2, 60},
+    Weighted{Kind::SliderClick, 300, 60},  Weighted{Kind::SliderDrag, 100, 20},   Weighted{Kind::SliderMenu, 15, 10},
+    Weighted{Kind::FocusKey, 250, 60},     Weighted{Kind::AccessKey, 6, 6},       Weighted{Kind::FileMenu, 2, 2},
+    Weighted{Kind::HelpMenuByMouse, 8, 8}, Weighted{Kind::StartClick, 3, 10},     Weighted{Kind::ResetClick, 3, 14},
+    Weighted{Kind::CheckBoxClick, 20, 20}, Weighted{Kind::ClickAnywhere, 50, 40}, Weighted{Kind::ShortWait, 40, 500},
+    Weighted{Kind::LongWait, 2, 60},
 };
 
 /// A reproducible stream of choices.
 class Dice {
 public:
-    explicit Dice(quint64 seed)
-        : engine_(seed)
-    {
-    }
+    explicit Dice(quint64 seed) : engine_(seed) {}
     /// 0 to n - 1.
     int below(int n) { return int(engine_() % quint64(n)); }
     int between(int low, int high) { return low + below(high - low + 1); }
@@ -186,9 +186,9 @@ private:
 
 /// The controls the test drives and reads, found once per window.
 struct Controls {
-    std::array<QScrollBar*, 4> sliders{};    ///< hscM1, hscAlpha, hscM2, hscBeta
-    std::array<QLabel*, 4> sliderBoxes{};    ///< lblM1, lblAlpha, lblM2, lblBeta
-    std::array<QLabel*, 4> forceBoxes{};     ///< lblN1, lblRedT, lblN2, lblBlueT
+    std::array<QScrollBar*, 4> sliders{}; ///< hscM1, hscAlpha, hscM2, hscBeta
+    std::array<QLabel*, 4> sliderBoxes{}; ///< lblM1, lblAlpha, lblM2, lblBeta
+    std::array<QLabel*, 4> forceBoxes{};  ///< lblN1, lblRedT, lblN2, lblBlueT
     QLabel* accel = nullptr;
     QLabel* status = nullptr;
     std::array<QWidget*, 3> lockables{};     ///< fmrM1, fmrM2, cmdStart
@@ -257,7 +257,10 @@ double accelerationFor(const Controls& c)
 
 /// The value boxes inside the drawing: weights and forces along the planes.
 constexpr std::array kDrawnBoxes{
-    &scene::SceneModel::lblW1, &scene::SceneModel::lblF1, &scene::SceneModel::lblW2, &scene::SceneModel::lblF2,
+    &scene::SceneModel::lblW1,
+    &scene::SceneModel::lblF1,
+    &scene::SceneModel::lblW2,
+    &scene::SceneModel::lblF2,
 };
 
 bool allFinite(std::initializer_list<float> values)
@@ -299,7 +302,7 @@ struct Tally {
     int helpBoxes = 0;
     int aboutBoxes = 0;
     int exits = 0;
-    qint64 waitedMs = 0;     ///< asked for by the waits between events
+    qint64 waitedMs = 0; ///< asked for by the waits between events
 };
 
 } // namespace
@@ -360,7 +363,7 @@ private:
     QRegularExpression force_;
     QRegularExpression signedValue_;
     QString negativeZero_;
-    qsizetype bareMessages_ = 0;   ///< those printed while the bare window was measured
+    qsizetype bareMessages_ = 0; ///< those printed while the bare window was measured
     qsizetype messagesJudged_ = 0;
 
     QTimer boxWatch_;
@@ -401,7 +404,8 @@ void TestRandom::initTestCase()
     for (const QString& message : bare) {
         QVERIFY2(isBarePlatformNotice(message),
                  qPrintable(QStringLiteral("a bare main window printed \"%1\", which is not among the platform's "
-                                           "known notices").arg(message)));
+                                           "known notices")
+                                .arg(message)));
     }
     bareMessages_ = QtMessageLog::messages().size();
     messagesJudged_ = bareMessages_;
@@ -454,7 +458,8 @@ void TestRandom::onStart()
     bool ok = false;
     const double shown = QLocale::system().toDouble(c_.accel->text(), &ok);
     if (!ok || std::abs(shown - accel) > kShownAcceleration)
-        noteProblem(QStringLiteral("Start shows the acceleration \"%1\", expected %2").arg(c_.accel->text()).arg(accel));
+        noteProblem(
+            QStringLiteral("Start shows the acceleration \"%1\", expected %2").arg(c_.accel->text()).arg(accel));
     const bool lockedNow = !c_.start->isEnabled();
     if (std::abs(accel) > kStartThreshold + kThresholdMargin)
         expected_.locked = true;
@@ -588,8 +593,8 @@ QString TestRandom::playOneEvent()
         const std::size_t which = std::size_t(dice_.below(4));
         QScrollBar& slider = *c_.sliders[which];
         const bool onThumb = dice_.below(3) != 0;
-        const SliderPart& part = onThumb ? kSliderParts.back()
-                                         : kSliderParts[std::size_t(dice_.below(int(kSliderParts.size())))];
+        const SliderPart& part =
+            onThumb ? kSliderParts.back() : kSliderParts[std::size_t(dice_.below(int(kSliderParts.size())))];
         QPoint at = dice_.inside(sliderPart(slider, part.control));
         QString said = QStringLiteral("drag %1 from its %2 at (%3, %4)")
                            .arg(QLatin1String(kSliderNames[which]), QLatin1String(part.name))
@@ -623,8 +628,7 @@ QString TestRandom::playOneEvent()
                                                 : kAccessKeys[std::size_t(dice_.below(int(kAccessKeys.size())))];
         const QWidget* focus = QApplication::focusWidget();
         const QString said = QStringLiteral("key %1 with the focus on %2")
-                                 .arg(QLatin1String(key.name),
-                                      focus ? focus->objectName() : QStringLiteral("nothing"));
+                                 .arg(QLatin1String(key.name), focus ? focus->objectName() : QStringLiteral("nothing"));
         QTest::keyClick(window, key.key, key.modifiers);
         // A button's access key presses it and lets go a moment later: the
         // click belongs to this event, not to whichever comes next.
@@ -636,8 +640,9 @@ QString TestRandom::playOneEvent()
     case Kind::ResetClick:
     case Kind::CheckBoxClick: {
         QWidget& button = kind == Kind::StartClick ? static_cast<QWidget&>(*c_.start)
-            : kind == Kind::ResetClick             ? static_cast<QWidget&>(*c_.reset)
-                                                   : static_cast<QWidget&>(*c_.checkBoxes[std::size_t(dice_.below(2))]);
+                          : kind == Kind::ResetClick
+                              ? static_cast<QWidget&>(*c_.reset)
+                              : static_cast<QWidget&>(*c_.checkBoxes[std::size_t(dice_.below(2))]);
         const QPoint at = dice_.inside(button.rect());
         QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(button, at));
         return QStringLiteral("click %1 at (%2, %3)").arg(button.objectName()).arg(at.x()).arg(at.y());
@@ -752,9 +757,9 @@ QString TestRandom::violation(bool betweenEvents) const
     // Reset; Reset stops the motion, so the timer runs only while they are locked.
     for (const QWidget* lockable : c.lockables) {
         if (lockable->isEnabled() == expected_.locked)
-            return QStringLiteral("%1 is %2").arg(lockable->objectName(),
-                                                  expected_.locked ? QStringLiteral("enabled while the inputs are locked")
-                                                                   : QStringLiteral("disabled while nothing locks it"));
+            return QStringLiteral("%1 is %2")
+                .arg(lockable->objectName(), expected_.locked ? QStringLiteral("enabled while the inputs are locked")
+                                                              : QStringLiteral("disabled while nothing locks it"));
     }
     if (c.timer->isActive() && !expected_.locked)
         return QStringLiteral("the motion timer runs with the inputs unlocked");
@@ -873,10 +878,11 @@ void TestRandom::randomUserEvents()
             QFAIL(qPrintable(failureReport(problem)));
     }
 
-    std::printf("random user events: %d events, %d slider changes, %d slider menus, %d Starts (%d set the blocks moving, %d motions "
+    std::printf("random user events: %d events, %d slider changes, %d slider menus, %d Starts (%d set the blocks "
+                "moving, %d motions "
                 "ran to their end), %d ticks, %d Resets, %d help and %d about boxes, %d exits; %lld ms of waits\n",
-                tally_.events, tally_.sliderChanges, tally_.sliderMenus, tally_.starts, tally_.motions, tally_.motionsFinished,
-                tally_.ticks, tally_.resets, tally_.helpBoxes, tally_.aboutBoxes, tally_.exits,
+                tally_.events, tally_.sliderChanges, tally_.sliderMenus, tally_.starts, tally_.motions,
+                tally_.motionsFinished, tally_.ticks, tally_.resets, tally_.helpBoxes, tally_.aboutBoxes, tally_.exits,
                 static_cast<long long>(tally_.waitedMs));
 
     window_.reset();

@@ -37,7 +37,6 @@ constexpr int kTimerSlackMs = 1;
 /// Block positions after a few ticks, through single-precision coordinates [drawing units].
 constexpr double kPositionTolerance = 0.01;
 
-
 const QString kStartUpText = QStringLiteral("Change the values of the masses, and the angles of the inclined planes");
 const QString kMovingText = QStringLiteral("Press Reset to continue...");
 const QString kReadyText = QStringLiteral("Change the masses and the angles, then press Start.");
@@ -294,9 +293,10 @@ void TestRun::typicalRunThenReset()
     for (const auto& [centre, colour] : {std::pair{end1, kRed}, std::pair{end2, kBlue}}) {
         const QPointF expected = pictureSpot(picture->size(), centre);
         const ColourPatch patch = blockPatch(moved, colour, expected, &reference);
-        QVERIFY2(near(patch.centroid, expected, kPixel),
-                 qPrintable(QStringLiteral("block drawn at %1, expected at %2")
-                                .arg(describe(patch.centroid), describe(expected))));
+        QVERIFY2(
+            near(patch.centroid, expected, kPixel),
+            qPrintable(
+                QStringLiteral("block drawn at %1, expected at %2").arg(describe(patch.centroid), describe(expected))));
     }
 
     clickButton("Reset");

@@ -49,8 +49,7 @@ const QString kReadyText = QStringLiteral("Change the masses and the angles, the
 
 class Session : public QObject {
 public:
-    explicit Session(VuvaVedIzo1& window)
-        : window_(window)
+    explicit Session(VuvaVedIzo1& window) : window_(window)
     {
         connect(&boxCloser_, &QTimer::timeout, this, [this] { closeOpenBox(); });
         boxCloser_.start(kLookEveryMs);
@@ -93,8 +92,10 @@ private:
     {
         QMenuBar& bar = *window_.menuBar();
         auto* popup = window_.findChild<QMenu*>(QLatin1String(menu));
-        QTest::mouseClick(handle(), Qt::LeftButton, {}, inWindow(bar, bar.actionGeometry(popup->menuAction()).center()));
-        return QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, kPatienceMs) ? popup : nullptr;
+        QTest::mouseClick(handle(), Qt::LeftButton, {},
+                          inWindow(bar, bar.actionGeometry(popup->menuAction()).center()));
+        return QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, kPatienceMs) ? popup
+                                                                                                         : nullptr;
     }
     void closeOpenBox();
 
@@ -143,7 +144,8 @@ void Session::run()
         QTest::mouseMove(handle(), inWindow(bar, QPoint(groove.right() + thumb.width(), thumb.center().y())));
         QTest::mouseRelease(handle(), Qt::LeftButton, {},
                             inWindow(bar, QPoint(groove.right() + thumb.width(), thumb.center().y())));
-        check(text("lblM2") == QLatin1String("10"), QStringLiteral("dragging the thumb to the end takes mass 2 to 10 kg"));
+        check(text("lblM2") == QLatin1String("10"),
+              QStringLiteral("dragging the thumb to the end takes mass 2 to 10 kg"));
     }
     clickSlider("hscBeta", QStyle::SC_ScrollBarSlider);
     QTest::keyClick(handle(), Qt::Key_Left);
@@ -151,18 +153,20 @@ void Session::run()
 
     // Start by its access key; the motion runs to its end on the real timer.
     QTest::keyClick(handle(), Qt::Key_S, Qt::AltModifier);
-    check(QTest::qWaitFor([timer] { return timer->isActive(); }, kPatienceMs), QStringLiteral("Start sets the blocks moving"));
+    check(QTest::qWaitFor([timer] { return timer->isActive(); }, kPatienceMs),
+          QStringLiteral("Start sets the blocks moving"));
     check(!enabled("fmrM1") && !enabled("fmrM2") && !enabled("cmdStart"), QStringLiteral("Start locks the inputs"));
     check(text("lblStatus") == kMovingText, QStringLiteral("the status line asks for Reset"));
     check(QTest::qWaitFor([timer] { return !timer->isActive(); }, kPatienceMs), QStringLiteral("the motion ends"));
     check(!enabled("cmdStart"), QStringLiteral("Start stays locked after the motion"));
 
     QTest::mouseClick(handle(), Qt::LeftButton, {}, inWindow(*control(window_, "Reset"), QPoint(10, 10)));
-    check(slider("hscM1").value() == 5 && slider("hscAlpha").value() == 45 && slider("hscM2").value() == 5
-              && slider("hscBeta").value() == 45,
+    check(slider("hscM1").value() == 5 && slider("hscAlpha").value() == 45 && slider("hscM2").value() == 5 &&
+              slider("hscBeta").value() == 45,
           QStringLiteral("Reset puts the sliders back"));
     check(enabled("fmrM1") && enabled("fmrM2") && enabled("cmdStart"), QStringLiteral("Reset unlocks the inputs"));
-    check(text("lblStatus") == kReadyText && text("lblAccel").isEmpty(), QStringLiteral("Reset's status and empty acceleration"));
+    check(text("lblStatus") == kReadyText && text("lblAccel").isEmpty(),
+          QStringLiteral("Reset's status and empty acceleration"));
 
     // Help, Content by the keyboard, Help, About by the mouse; each returns
     // once its box has been closed.
@@ -197,8 +201,7 @@ int sessionFailures = -1;
 /// the session before the application ends.
 class SessionStarter : public QObject {
 public:
-    explicit SessionStarter(QCoreApplication& application)
-        : QObject(&application)
+    explicit SessionStarter(QCoreApplication& application) : QObject(&application)
     {
         connect(&application, &QCoreApplication::aboutToQuit, this, [this] {
             if (session_ != nullptr)

@@ -64,10 +64,12 @@ void TestSliders::rangesAndSteps_data()
     QTest::addColumn<int>("startValue");
     QTest::addColumn<QString>("valueBox");
 
+    // clang-format off
     QTest::newRow("mass of block 1, kg") << "hscM1" << 10 << 2 << 5 << "lblM1";
     QTest::newRow("angle of plane 1, degrees") << "hscAlpha" << 90 << 5 << 45 << "lblAlpha";
     QTest::newRow("mass of block 2, kg") << "hscM2" << 10 << 2 << 5 << "lblM2";
     QTest::newRow("angle of plane 2, degrees") << "hscBeta" << 90 << 5 << 45 << "lblBeta";
+    // clang-format on
 }
 
 void TestSliders::rangesAndSteps()
@@ -103,6 +105,7 @@ void TestSliders::keysMoveAFocusedSlider_data()
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("valueBox");
 
+    // clang-format off
     QTest::newRow("mass, Right raises by the small step") << "hscM1" << 5 << int(Qt::Key_Right) << 6 << "lblM1";
     QTest::newRow("mass, Left lowers by the small step") << "hscM1" << 5 << int(Qt::Key_Left) << 4 << "lblM1";
     QTest::newRow("mass, Page Down raises by the large step") << "hscM2" << 5 << int(Qt::Key_PageDown) << 7 << "lblM2";
@@ -114,6 +117,7 @@ void TestSliders::keysMoveAFocusedSlider_data()
     QTest::newRow("mass near its top, Page Down stops at 10") << "hscM1" << 9 << int(Qt::Key_PageDown) << 10 << "lblM1";
     QTest::newRow("mass at 0, Left stays at 0") << "hscM2" << 0 << int(Qt::Key_Left) << 0 << "lblM2";
     QTest::newRow("angle near 90, Page Down stops at 90") << "hscBeta" << 88 << int(Qt::Key_PageDown) << 90 << "lblBeta";
+    // clang-format on
 }
 
 void TestSliders::keysMoveAFocusedSlider()
@@ -163,10 +167,12 @@ void TestSliders::valueSetByCodeRunsItsHandlerAtOnce_data()
     QTest::addColumn<QString>("otherValueBox");
     QTest::addColumn<QString>("turnedPlane");
 
+    // clang-format off
     QTest::newRow("mass of block 1") << "hscM1" << 8 << "lblM1" << "lblN1" << "lblM2" << "";
     QTest::newRow("mass of block 2 to zero") << "hscM2" << 0 << "lblM2" << "lblN2" << "lblM1" << "";
     QTest::newRow("angle of plane 1") << "hscAlpha" << 30 << "lblAlpha" << "lblN1" << "lblBeta" << "Line1";
     QTest::newRow("angle of plane 2") << "hscBeta" << 60 << "lblBeta" << "lblN2" << "lblAlpha" << "Line2";
+    // clang-format on
 }
 
 void TestSliders::valueSetByCodeRunsItsHandlerAtOnce()

@@ -132,6 +132,7 @@ void TestWindow::controlsSitAtTheirDesignPlaces_data()
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
 
+    // clang-format off
     QTest::newRow("title") << "Label1" << "client" << fromLayoutUnits(2436, 24, 3108, 348);
     QTest::newRow("acceleration caption") << "Label4" << "client" << fromLayoutUnits(336, 528, 1212, 192);
     QTest::newRow("acceleration box") << "lblAccel" << "client" << fromLayoutUnits(1572, 504, 552, 240);
@@ -157,6 +158,7 @@ void TestWindow::controlsSitAtTheirDesignPlaces_data()
     QTest::newRow("tension box of block 2") << "lblBlueT" << "fmrM2" << fromLayoutUnits(1524, 1152, 552, 240);
     QTest::newRow("Show Forces") << "chkForces" << "Frame3" << fromLayoutUnits(504, 216, 1356, 204);
     QTest::newRow("Show Labels") << "chkLabels" << "Frame3" << fromLayoutUnits(504, 480, 1188, 192);
+    // clang-format on
 }
 
 void TestWindow::controlsSitAtTheirDesignPlaces()
@@ -193,13 +195,12 @@ void TestWindow::opensCentredWithTitleAndIcon()
     VuvaVedIzo1 window;
     QVERIFY(showAndWait(window));
 
-    const QPoint offCentre =
-        window.frameGeometry().center() - window.screen()->availableGeometry().center();
+    const QPoint offCentre = window.frameGeometry().center() - window.screen()->availableGeometry().center();
     QVERIFY2(std::abs(offCentre.x()) <= kCentringSlack && std::abs(offCentre.y()) <= kCentringSlack,
              qPrintable(QStringLiteral("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
 
-    QCOMPARE(window.windowTitle(), QString::fromUtf8(ui::publisher::kSeriesTitle) + QStringLiteral(" - Slantor.  ")
-                                       + QString::fromUtf8(ui::publisher::kName));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8(ui::publisher::kSeriesTitle) + QStringLiteral(" - Slantor.  ") +
+                                       QString::fromUtf8(ui::publisher::kName));
     // The icon is a resource of the program's library: it must come along when linked.
     QVERIFY(!window.windowIcon().isNull());
     QVERIFY(window.windowIcon().availableSizes().contains(QSize(32, 32)));
@@ -213,6 +214,7 @@ void TestWindow::textsAndFonts_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
 
+    // clang-format off
     QTest::newRow("title") << "Label1" << "Newton's Second Law (I)" << 20 << true << true;
     QTest::newRow("acceleration caption") << "Label4" << "Acceleration =" << 13 << true << false;
     QTest::newRow("acceleration unit, superscript two") << "Label5" << QString::fromUtf8("m/s\u00b2") << 13 << true << false;
@@ -237,6 +239,7 @@ void TestWindow::textsAndFonts_data()
     QTest::newRow("angle box") << "lblBeta" << "45" << 13 << false << false;
     QTest::newRow("Show Forces, regular in a bold-titled frame") << "chkForces" << "Show Forces" << 13 << false << false;
     QTest::newRow("Show Labels") << "chkLabels" << "Show Labels" << 13 << false << false;
+    // clang-format on
 }
 
 void TestWindow::textsAndFonts()
@@ -273,7 +276,8 @@ void TestWindow::fontFamilyHasArialMetrics()
         const QWidget* widget = control(window, name);
         QVERIFY2(widget, name);
         QVERIFY2(QFontInfo(widget->font()).family() == arialMetric,
-                 qPrintable(QStringLiteral("%1 is drawn in %2").arg(QLatin1String(name), QFontInfo(widget->font()).family())));
+                 qPrintable(
+                     QStringLiteral("%1 is drawn in %2").arg(QLatin1String(name), QFontInfo(widget->font()).family())));
     }
 }
 
@@ -282,12 +286,14 @@ void TestWindow::valueBoxBackgrounds_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("background");
 
+    // clang-format off
     QTest::newRow("acceleration box, light cyan") << "lblAccel" << kLightCyan;
     QTest::newRow("mass box of block 1, light cyan") << "lblM1" << kLightCyan;
     QTest::newRow("angle box of block 2, light cyan") << "lblBeta" << kLightCyan;
     QTest::newRow("normal force box of block 1, light yellow") << "lblN1" << kLightYellow;
     QTest::newRow("tension box of block 2, light yellow") << "lblBlueT" << kLightYellow;
     QTest::newRow("status line, light yellow") << "lblStatus" << kLightYellow;
+    // clang-format on
 }
 
 void TestWindow::valueBoxBackgrounds()
@@ -308,6 +314,7 @@ void TestWindow::textColours_data()
     QTest::addColumn<QColor>("ink");
     QTest::addColumn<bool>("titleOnly");
 
+    // clang-format off
     QTest::newRow("frame title Mass M1, red") << "fmrM1" << kRed << true;
     QTest::newRow("frame title Mass M2, blue") << "fmrM2" << kBlue << true;
     QTest::newRow("frame title Forces and Labels, default colour") << "Frame3" << kBlack << true;
@@ -318,6 +325,7 @@ void TestWindow::textColours_data()
     QTest::newRow("mass box in the red frame, black") << "lblM1" << kBlack << false;
     QTest::newRow("tension box in the blue frame, black") << "lblBlueT" << kBlack << false;
     QTest::newRow("acceleration caption, black") << "Label4" << kBlack << false;
+    // clang-format on
 }
 
 void TestWindow::textColours()
@@ -359,10 +367,12 @@ void TestWindow::sliderBordersLieJustOutsideTheirSliders_data()
     QTest::addColumn<QString>("border");
     QTest::addColumn<QString>("slider");
 
+    // clang-format off
     QTest::newRow("mass slider of block 1") << "Command1" << "hscM1";
     QTest::newRow("angle slider of block 1") << "Command2" << "hscAlpha";
     QTest::newRow("angle slider of block 2") << "Command3" << "hscBeta";
     QTest::newRow("mass slider of block 2") << "Command4" << "hscM2";
+    // clang-format on
 }
 
 void TestWindow::sliderBordersLieJustOutsideTheirSliders()
@@ -400,7 +410,8 @@ void TestWindow::opensReadyForInput()
         QVERIFY2(box, name);
         QVERIFY2(box->isChecked(), name);
     }
-    for (const char* name : {"fmrM1", "fmrM2", "Frame3", "cmdStart", "Reset", "hscM1", "hscAlpha", "hscM2", "hscBeta"}) {
+    for (const char* name :
+         {"fmrM1", "fmrM2", "Frame3", "cmdStart", "Reset", "hscM1", "hscAlpha", "hscM2", "hscBeta"}) {
         const QWidget* widget = control(window, name);
         QVERIFY2(widget, name);
         QVERIFY2(widget->isEnabled(), name);

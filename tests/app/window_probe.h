@@ -14,11 +14,11 @@
 #include <QPointF>
 #include <QRect>
 #include <QScrollBar>
+#include <QString>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
-#include <QString>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -36,8 +36,8 @@ inline void dropOffscreenPlatformNotices()
     if (next != nullptr)
         return;
     next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (message == QLatin1String("This plugin does not support propagateSizeHints()")
-            || message == QLatin1String("This plugin does not support raise()"))
+        if (message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+            message == QLatin1String("This plugin does not support raise()"))
             return;
         next(type, context, message);
     });
@@ -102,15 +102,14 @@ inline QPointF pictureSpot(QSize widgetSize, QPointF units)
 /// True when every channel of `pixel` lies within `tolerance` of `colour`.
 inline bool isNear(QRgb pixel, const QColor& colour, int tolerance)
 {
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance
-        && std::abs(qGreen(pixel) - colour.green()) <= tolerance
-        && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
 /// The pixels of one colour in a rendered image.
 struct ColourPatch {
-    int count = 0;     ///< [physical pixels]
-    QPointF centroid;  ///< mean of the pixel centres [logical pixels of the widget]
+    int count = 0;    ///< [physical pixels]
+    QPointF centroid; ///< mean of the pixel centres [logical pixels of the widget]
 };
 
 /// The pixels of `image` within `tolerance` of `colour`, inside `region`
@@ -120,9 +119,10 @@ inline ColourPatch colourPatch(const QImage& image, const QColor& colour, int to
                                const QImage* before = nullptr)
 {
     const double ratio = image.devicePixelRatio();
-    const QRect physical = region.isEmpty()
-        ? image.rect()
-        : QRectF(region.topLeft() * ratio, region.size() * ratio).toAlignedRect().intersected(image.rect());
+    const QRect physical =
+        region.isEmpty()
+            ? image.rect()
+            : QRectF(region.topLeft() * ratio, region.size() * ratio).toAlignedRect().intersected(image.rect());
     ColourPatch patch;
     double sumX = 0.0;
     double sumY = 0.0;
@@ -158,8 +158,7 @@ constexpr int kBlockTolerance = 24;
 /// should show (`centre` in the widget's logical pixels). Where the block may
 /// have come near a caption of its colour, `before` is the picture without
 /// the block there, and what has that colour in it does not count.
-inline ColourPatch blockPatch(const QImage& image, const QColor& colour, QPointF centre,
-                              const QImage* before = nullptr)
+inline ColourPatch blockPatch(const QImage& image, const QColor& colour, QPointF centre, const QImage* before = nullptr)
 {
     // A block is 30 pixels wide and about as long: its corners lie some 21
     // pixels from its centre. Once the name labels are hidden, nothing else of

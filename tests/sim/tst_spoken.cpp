@@ -346,14 +346,13 @@ void TestSpoken::sliderMoveTellsWhatChanged_data()
     QTest::addRow("angle of plane 2 up by one degree")
         << 5 << 45 << sim::Slider::hscBeta << 46 << "."
         << "46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons";
-    QTest::addRow("mass M1 to one kilogram")
-        << 5 << 45 << sim::Slider::hscM1 << 1 << "."
-        << "1 kilogram, tension 11.56 newtons, normal force on M1 6.94 newtons";
+    QTest::addRow("mass M1 to one kilogram") << 5 << 45 << sim::Slider::hscM1 << 1 << "."
+                                             << "1 kilogram, tension 11.56 newtons, normal force on M1 6.94 newtons";
     QTest::addRow("angle of plane 1 with no mass on it: nothing else changes")
-        << 0 << 45 << sim::Slider::hscAlpha << 46 << "." << "46 degrees";
-    QTest::addRow("a decimal comma")
-        << 5 << 45 << sim::Slider::hscM2 << 10 << ","
-        << "10 kilograms, tension 46,24 newtons, normal force on M2 69,37 newtons";
+        << 0 << 45 << sim::Slider::hscAlpha << 46 << "."
+        << "46 degrees";
+    QTest::addRow("a decimal comma") << 5 << 45 << sim::Slider::hscM2 << 10 << ","
+                                     << "10 kilograms, tension 46,24 newtons, normal force on M2 69,37 newtons";
 }
 
 void TestSpoken::sliderMoveTellsWhatChanged()
@@ -510,8 +509,8 @@ void TestSpoken::descriptionSplitsIntoSentences()
     w.moveSlider(sim::Slider::hscM2, 10);
     if (start)
         w.simulation.cmdStart_Click();
-    const std::string words = a11y::describePicture(w.simulation.state(), w.scene,
-                                                    start ? Motion::Moving : Motion::AtRest, format);
+    const std::string words =
+        a11y::describePicture(w.simulation.state(), w.scene, start ? Motion::Moving : Motion::AtRest, format);
     const std::vector<std::string_view> sentences = a11y::sentencesOf(words);
     QCOMPARE(int(sentences.size()), beginnings.size());
     QStringList joined;
