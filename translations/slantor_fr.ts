@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>slantor::a11y</name>
+    <message>
+        <source>Force F1 along plane 1</source>
+        <translation>Force F1 parallèle au plan 1</translation>
+    </message>
+    <message>
+        <source>Force F2 along plane 2</source>
+        <translation>Force F2 parallèle au plan 2</translation>
+    </message>
+    <message>
+        <source>Weight W1 of M1</source>
+        <translation>Poids W1 de M1</translation>
+    </message>
+    <message>
+        <source>Weight W2 of M2</source>
+        <translation>Poids W2 de M2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kilograms</source>
+        <translation>
+            <numerusform>%1 kilogramme</numerusform>
+            <numerusform>%1 kilogrammes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <translation>
+            <numerusform>%1 degré</numerusform>
+            <numerusform>%1 degrés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 metres per second squared</source>
+        <translation>
+            <numerusform>%1 mètre par seconde carrée</numerusform>
+            <numerusform>%1 mètres par seconde carrée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 newtons</source>
+        <translation>
+            <numerusform>%1 newton</numerusform>
+            <numerusform>%1 newtons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilograms</source>
+        <translation>
+            <numerusform>kilogramme</numerusform>
+            <numerusform>kilogrammes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <translation>
+            <numerusform>degré</numerusform>
+            <numerusform>degrés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second squared</source>
+        <translation>
+            <numerusform>mètre par seconde carrée</numerusform>
+            <numerusform>mètres par seconde carrée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>newtons</source>
+        <translation>
+            <numerusform>newton</numerusform>
+            <numerusform>newtons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The blocks are at rest.</source>
+        <translation>Les blocs sont au repos.</translation>
+    </message>
+    <message>
+        <source>Block 1 slides up plane 1 and block 2 down plane 2, accelerating at %1.</source>
+        <translation>Le bloc 1 monte le plan 1 et le bloc 2 descend le plan 2, avec une accélération de %1.</translation>
+    </message>
+    <message>
+        <source>Block 1 slides down plane 1 and block 2 up plane 2, accelerating at %1.</source>
+        <translation>Le bloc 1 descend le plan 1 et le bloc 2 monte le plan 2, avec une accélération de %1.</translation>
+    </message>
+    <message>
+        <source>The motion has ended: block 1 slid up plane 1 and block 2 down plane 2.</source>
+        <translation>Le mouvement est terminé&#xa0;: le bloc 1 a monté le plan 1 et le bloc 2 a descendu le plan 2.</translation>
+    </message>
+    <message>
+        <source>The motion has ended: block 1 slid down plane 1 and block 2 up plane 2.</source>
+        <translation>Le mouvement est terminé&#xa0;: le bloc 1 a descendu le plan 1 et le bloc 2 a monté le plan 2.</translation>
+    </message>
+    <message>
+        <source>weight %1 down</source>
+        <translation>poids %1 vers le bas</translation>
+    </message>
+    <message>
+        <source>weight %1</source>
+        <translation>poids %1</translation>
+    </message>
+    <message>
+        <source>normal force %1 away from the plane</source>
+        <translation>force normale %1 dirigée hors du plan</translation>
+    </message>
+    <message>
+        <source>normal force %1</source>
+        <translation>force normale %1</translation>
+    </message>
+    <message>
+        <source>along-plane force %1 down the slope</source>
+        <translation>composante du poids parallèle au plan %1 vers le bas de la pente</translation>
+    </message>
+    <message>
+        <source>along-plane force %1</source>
+        <translation>composante du poids parallèle au plan %1</translation>
+    </message>
+    <message>
+        <source>tension %1 up the slope towards the pulley</source>
+        <translation>tension %1 vers le haut de la pente en direction de la poulie</translation>
+    </message>
+    <message>
+        <source>tension %1</source>
+        <translation>tension %1</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, on plane %1, which is vertical: %3, %4, %5, %6.</source>
+        <translation>Bloc %1, %2, sur le plan %1, qui est vertical&#xa0;: %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, on plane %1, which is horizontal: %3, %4, %5, %6.</source>
+        <translation>Bloc %1, %2, sur le plan %1, qui est horizontal&#xa0;: %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, on plane %1 at %3 from the vertical: %4, %5, %6, %7.</source>
+        <translation>Bloc %1, %2, sur le plan %1 incliné de %3 par rapport à la verticale&#xa0;: %4, %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Each force is drawn as an arrow from its block&apos;s centre, named at its tip.</source>
+        <translation>Chaque force est dessinée comme une flèche partant du centre de son bloc, nommée à sa pointe.</translation>
+    </message>
+    <message>
+        <source>Each force is drawn as an arrow from its block&apos;s centre; the names at the tips are hidden.</source>
+        <translation>Chaque force est dessinée comme une flèche partant du centre de son bloc&#xa0;; les noms aux pointes sont masqués.</translation>
+    </message>
+    <message>
+        <source>The force arrows are hidden; only their names are shown.</source>
+        <translation>Les flèches des forces sont masquées&#xa0;; seuls leurs noms sont affichés.</translation>
+    </message>
+    <message>
+        <source>The force arrows and their names are hidden.</source>
+        <translation>Les flèches des forces et leurs noms sont masqués.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>normal force on M1 %1</source>
+        <translation>force normale sur M1 %1</translation>
+    </message>
+    <message>
+        <source>normal force on M2 %1</source>
+        <translation>force normale sur M2 %1</translation>
+    </message>
+    <message>
+        <source>%1, the blocks stay at rest</source>
+        <translation>%1, les blocs restent au repos</translation>
+    </message>
+    <message>
+        <source>%1, block 1 moves up plane 1</source>
+        <translation>%1, le bloc 1 monte le plan 1</translation>
+    </message>
+    <message>
+        <source>%1, block 1 moves down plane 1</source>
+        <translation>%1, le bloc 1 descend le plan 1</translation>
+    </message>
+    <message>
+        <source>The motion has ended, press Reset to continue</source>
+        <translation>Le mouvement est terminé, appuyez sur Rétablir pour continuer</translation>
+    </message>
+    <message>
+        <source>Start values restored, %1, %2</source>
+        <translation>Valeurs de départ rétablies, %1, %2</translation>
+    </message>
+    <message>
+        <source>both masses %1</source>
+        <translation>les deux masses %1</translation>
+    </message>
+    <message>
+        <source>Mass M1 %1, Mass M2 %2</source>
+        <translation>Masse M1 %1, Masse M2 %2</translation>
+    </message>
+    <message>
+        <source>both angles %1</source>
+        <translation>les deux angles %1</translation>
+    </message>
+    <message>
+        <source>angle of plane 1 %1, angle of plane 2 %2</source>
+        <translation>angle du plan 1 %1, angle du plan 2 %2</translation>
+    </message>
+    <message>
+        <source>Force arrows shown</source>
+        <translation>Flèches des forces affichées</translation>
+    </message>
+    <message>
+        <source>Force arrows hidden</source>
+        <translation>Flèches des forces masquées</translation>
+    </message>
+    <message>
+        <source>Force names shown</source>
+        <translation>Noms des forces affichés</translation>
+    </message>
+    <message>
+        <source>Force names hidden</source>
+        <translation>Noms des forces masqués</translation>
+    </message>
+</context>
+<context>
     <name>slantor::app::VuvaVedIzo1</name>
     <message>
         <source>Mass M1</source>
@@ -62,6 +281,58 @@
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Angle of plane 1</source>
+        <translation>Angle du plan 1</translation>
+    </message>
+    <message>
+        <source>Angle of plane 2</source>
+        <translation>Angle du plan 2</translation>
+    </message>
+    <message>
+        <source>Normal force on M1</source>
+        <translation>Force normale sur M1</translation>
+    </message>
+    <message>
+        <source>Normal force on M2</source>
+        <translation>Force normale sur M2</translation>
+    </message>
+    <message>
+        <source>Tension on M1</source>
+        <translation>Tension sur M1</translation>
+    </message>
+    <message>
+        <source>Tension on M2</source>
+        <translation>Tension sur M2</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M1</source>
+        <translation>Bord du curseur Masse M1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M2</source>
+        <translation>Bord du curseur Masse M2</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 1</source>
+        <translation>Bord du curseur Angle du plan 1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 2</source>
+        <translation>Bord du curseur Angle du plan 2</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d&apos;état</translation>
+    </message>
+    <message>
+        <source>Picture of the two blocks and their forces</source>
+        <translation>Image des deux blocs et de leurs forces</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>slantor::a11y</name>
+    <message>
+        <source>Force F1 along plane 1</source>
+        <translation>Força F1 paralela ao plano 1</translation>
+    </message>
+    <message>
+        <source>Force F2 along plane 2</source>
+        <translation>Força F2 paralela ao plano 2</translation>
+    </message>
+    <message>
+        <source>Weight W1 of M1</source>
+        <translation>Peso W1 de M1</translation>
+    </message>
+    <message>
+        <source>Weight W2 of M2</source>
+        <translation>Peso W2 de M2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 kilograms</source>
+        <translation>
+            <numerusform>%1 quilograma</numerusform>
+            <numerusform>%1 quilogramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <translation>
+            <numerusform>%1 grau</numerusform>
+            <numerusform>%1 graus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 metres per second squared</source>
+        <translation>
+            <numerusform>%1 metro por segundo ao quadrado</numerusform>
+            <numerusform>%1 metros por segundo ao quadrado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 newtons</source>
+        <translation>
+            <numerusform>%1 newton</numerusform>
+            <numerusform>%1 newtons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>kilograms</source>
+        <translation>
+            <numerusform>quilograma</numerusform>
+            <numerusform>quilogramas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>degrees</source>
+        <translation>
+            <numerusform>grau</numerusform>
+            <numerusform>graus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>metres per second squared</source>
+        <translation>
+            <numerusform>metro por segundo ao quadrado</numerusform>
+            <numerusform>metros por segundo ao quadrado</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>newtons</source>
+        <translation>
+            <numerusform>newton</numerusform>
+            <numerusform>newtons</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The blocks are at rest.</source>
+        <translation>Os blocos estão em repouso.</translation>
+    </message>
+    <message>
+        <source>Block 1 slides up plane 1 and block 2 down plane 2, accelerating at %1.</source>
+        <translation>O bloco 1 sobe o plano 1 e o bloco 2 desce o plano 2, com aceleração de %1.</translation>
+    </message>
+    <message>
+        <source>Block 1 slides down plane 1 and block 2 up plane 2, accelerating at %1.</source>
+        <translation>O bloco 1 desce o plano 1 e o bloco 2 sobe o plano 2, com aceleração de %1.</translation>
+    </message>
+    <message>
+        <source>The motion has ended: block 1 slid up plane 1 and block 2 down plane 2.</source>
+        <translation>O movimento terminou: o bloco 1 subiu o plano 1 e o bloco 2 desceu o plano 2.</translation>
+    </message>
+    <message>
+        <source>The motion has ended: block 1 slid down plane 1 and block 2 up plane 2.</source>
+        <translation>O movimento terminou: o bloco 1 desceu o plano 1 e o bloco 2 subiu o plano 2.</translation>
+    </message>
+    <message>
+        <source>weight %1 down</source>
+        <translation>peso %1 para baixo</translation>
+    </message>
+    <message>
+        <source>weight %1</source>
+        <translation>peso %1</translation>
+    </message>
+    <message>
+        <source>normal force %1 away from the plane</source>
+        <translation>força normal %1 para fora do plano</translation>
+    </message>
+    <message>
+        <source>normal force %1</source>
+        <translation>força normal %1</translation>
+    </message>
+    <message>
+        <source>along-plane force %1 down the slope</source>
+        <translation>componente do peso paralela ao plano %1 rampa abaixo</translation>
+    </message>
+    <message>
+        <source>along-plane force %1</source>
+        <translation>componente do peso paralela ao plano %1</translation>
+    </message>
+    <message>
+        <source>tension %1 up the slope towards the pulley</source>
+        <translation>tração %1 rampa acima em direção à polia</translation>
+    </message>
+    <message>
+        <source>tension %1</source>
+        <translation>tração %1</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, on plane %1, which is vertical: %3, %4, %5, %6.</source>
+        <translation>Bloco %1, %2, no plano %1, que é vertical: %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, on plane %1, which is horizontal: %3, %4, %5, %6.</source>
+        <translation>Bloco %1, %2, no plano %1, que é horizontal: %3, %4, %5, %6.</translation>
+    </message>
+    <message>
+        <source>Block %1, %2, on plane %1 at %3 from the vertical: %4, %5, %6, %7.</source>
+        <translation>Bloco %1, %2, no plano %1 a %3 da vertical: %4, %5, %6, %7.</translation>
+    </message>
+    <message>
+        <source>Each force is drawn as an arrow from its block&apos;s centre, named at its tip.</source>
+        <translation>Cada força é desenhada como uma seta a partir do centro do seu bloco, com o nome na ponta.</translation>
+    </message>
+    <message>
+        <source>Each force is drawn as an arrow from its block&apos;s centre; the names at the tips are hidden.</source>
+        <translation>Cada força é desenhada como uma seta a partir do centro do seu bloco; os nomes nas pontas estão ocultos.</translation>
+    </message>
+    <message>
+        <source>The force arrows are hidden; only their names are shown.</source>
+        <translation>As setas das forças estão ocultas; apenas seus nomes são mostrados.</translation>
+    </message>
+    <message>
+        <source>The force arrows and their names are hidden.</source>
+        <translation>As setas das forças e seus nomes estão ocultos.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>normal force on M1 %1</source>
+        <translation>força normal sobre M1 %1</translation>
+    </message>
+    <message>
+        <source>normal force on M2 %1</source>
+        <translation>força normal sobre M2 %1</translation>
+    </message>
+    <message>
+        <source>%1, the blocks stay at rest</source>
+        <translation>%1, os blocos permanecem em repouso</translation>
+    </message>
+    <message>
+        <source>%1, block 1 moves up plane 1</source>
+        <translation>%1, o bloco 1 sobe o plano 1</translation>
+    </message>
+    <message>
+        <source>%1, block 1 moves down plane 1</source>
+        <translation>%1, o bloco 1 desce o plano 1</translation>
+    </message>
+    <message>
+        <source>The motion has ended, press Reset to continue</source>
+        <translation>O movimento terminou, pressione Zerar para continuar</translation>
+    </message>
+    <message>
+        <source>Start values restored, %1, %2</source>
+        <translation>Valores iniciais restaurados, %1, %2</translation>
+    </message>
+    <message>
+        <source>both masses %1</source>
+        <translation>ambas as massas %1</translation>
+    </message>
+    <message>
+        <source>Mass M1 %1, Mass M2 %2</source>
+        <translation>Massa M1 %1, Massa M2 %2</translation>
+    </message>
+    <message>
+        <source>both angles %1</source>
+        <translation>ambos os ângulos %1</translation>
+    </message>
+    <message>
+        <source>angle of plane 1 %1, angle of plane 2 %2</source>
+        <translation>ângulo do plano 1 %1, ângulo do plano 2 %2</translation>
+    </message>
+    <message>
+        <source>Force arrows shown</source>
+        <translation>Setas das forças mostradas</translation>
+    </message>
+    <message>
+        <source>Force arrows hidden</source>
+        <translation>Setas das forças ocultas</translation>
+    </message>
+    <message>
+        <source>Force names shown</source>
+        <translation>Nomes das forças mostrados</translation>
+    </message>
+    <message>
+        <source>Force names hidden</source>
+        <translation>Nomes das forças ocultos</translation>
+    </message>
+</context>
+<context>
     <name>slantor::app::VuvaVedIzo1</name>
     <message>
         <source>Mass M1</source>
@@ -62,6 +281,58 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Angle of plane 1</source>
+        <translation>Ângulo do plano 1</translation>
+    </message>
+    <message>
+        <source>Angle of plane 2</source>
+        <translation>Ângulo do plano 2</translation>
+    </message>
+    <message>
+        <source>Normal force on M1</source>
+        <translation>Força normal sobre M1</translation>
+    </message>
+    <message>
+        <source>Normal force on M2</source>
+        <translation>Força normal sobre M2</translation>
+    </message>
+    <message>
+        <source>Tension on M1</source>
+        <translation>Tração sobre M1</translation>
+    </message>
+    <message>
+        <source>Tension on M2</source>
+        <translation>Tração sobre M2</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M1</source>
+        <translation>Borda do controle deslizante Massa M1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M2</source>
+        <translation>Borda do controle deslizante Massa M2</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 1</source>
+        <translation>Borda do controle deslizante Ângulo do plano 1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 2</source>
+        <translation>Borda do controle deslizante Ângulo do plano 2</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Linha de status</translation>
+    </message>
+    <message>
+        <source>Picture of the two blocks and their forces</source>
+        <translation>Imagem dos dois blocos e suas forças</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleração</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -167,8 +168,8 @@ public:
     {
         if (t != QAccessible::Name || !picture_)
             return QString();
-        return QString::fromStdString(
-            a11y::valueName(kPictureValues[index_].what, label().caption, a11y::Unit::Newtons));
+        const std::string what = translated(kContext, kPictureValues[index_].what, -1);
+        return QString::fromStdString(a11y::valueName(what, label().caption, a11y::Unit::Newtons, translated));
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -377,6 +378,11 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 }
 
 } // namespace
+
+std::string translated(const char* context, const char* text, int n)
+{
+    return QCoreApplication::translate(context, text, nullptr, n).toStdString();
+}
 
 void installAccessibleInterfaces()
 {

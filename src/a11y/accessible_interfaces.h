@@ -5,8 +5,10 @@
 #pragma once
 
 #include "scene/scene_model.h"
+#include "i18n/translatable.h"
 
 #include <array>
+#include <string>
 
 namespace slantor::a11y {
 
@@ -15,19 +17,24 @@ namespace slantor::a11y {
 /// calls do nothing.
 void installAccessibleInterfaces();
 
+/// The screen-reader words in the listener's language: the plain-C++ words'
+/// Translate, through QCoreApplication::translate and the catalogue the
+/// start-up installed; English where none is.
+std::string translated(const char* context, const char* text, int n);
+
 /// A number the picture shows in a box of its own, and what it is.
 struct PictureValue {
     scene::LabelElement scene::SceneModel::*label;
-    const char* what;
+    const char* what; ///< marked for translation under kContext
 };
 
 /// The picture's value boxes, in reading order: the accessible children of the
 /// drawing area, by index.
 inline constexpr std::array<PictureValue, 4> kPictureValues{{
-    {&scene::SceneModel::lblF1, "Force F1 along plane 1"},
-    {&scene::SceneModel::lblF2, "Force F2 along plane 2"},
-    {&scene::SceneModel::lblW1, "Weight W1 of M1"},
-    {&scene::SceneModel::lblW2, "Weight W2 of M2"},
+    {&scene::SceneModel::lblF1, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force F1 along plane 1")},
+    {&scene::SceneModel::lblF2, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force F2 along plane 2")},
+    {&scene::SceneModel::lblW1, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Weight W1 of M1")},
+    {&scene::SceneModel::lblW2, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Weight W2 of M2")},
 }};
 
 } // namespace slantor::a11y

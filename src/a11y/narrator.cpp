@@ -25,7 +25,7 @@ QString spoken(QObject* control, QAccessible::Text text)
 Narrator::Narrator(Announcer& announcer, sim::NumberFormat format)
     : announcer_(announcer),
       format_(format),
-      describer_(std::move(format))
+      describer_(std::move(format), translated)
 {
     gather_.setSingleShot(true);
     gather_.setInterval(kGatherMs);
@@ -71,13 +71,13 @@ void Narrator::started()
     if (!settled_)
         return;
     tellGathered();
-    tell(afterStart(state_->accel, format_));
+    tell(afterStart(state_->accel, format_, translated));
 }
 
 void Narrator::motionEnded()
 {
     if (settled_)
-        tell(std::string(kMotionEnded));
+        tell(afterMotionEnded(translated));
 }
 
 void Narrator::reset()
@@ -89,7 +89,8 @@ void Narrator::reset()
         return format_.whole(controls_.sliders[std::size_t(slider)]->value());
     };
     tell(afterReset({value(sim::Slider::hscM1), value(sim::Slider::hscAlpha), value(sim::Slider::hscM2),
-                     value(sim::Slider::hscBeta)}));
+                     value(sim::Slider::hscBeta)},
+                    translated));
     heard_ = readings();
 }
 
@@ -100,8 +101,8 @@ void Narrator::drawingChanged(Drawing drawing)
     tellGathered();
     // What the picture now draws: every arrow and every name goes together.
     const scene::SceneModel& scene = controls_.picture->model();
-    const std::string words =
-        afterCheckBox(drawing, drawing == Drawing::ForceArrows ? scene.lnM1g.visible : scene.lblPictM1g.visible);
+    const std::string words = afterCheckBox(
+        drawing, drawing == Drawing::ForceArrows ? scene.lnM1g.visible : scene.lblPictM1g.visible, translated);
     // A check box tells the reader its new state only after its toggled
     // signal, which runs the handler: the notice follows on the next pass of
     // the event loop, so that the state is heard first, then what it means.
@@ -118,7 +119,7 @@ void Narrator::tellSlider(sim::Slider slider)
 {
     const Readings now = readings();
     const QString value = spoken(controls_.sliders[std::size_t(slider)], QAccessible::Value);
-    tell(afterSliderMove(value.toStdString(), heard_, now));
+    tell(afterSliderMove(value.toStdString(), heard_, now, translated));
     heard_ = now;
 }
 

@@ -122,7 +122,7 @@ ValueBox* makeValueBox(QWidget* parent, const Placed& control, const QColor& bac
     return box;
 }
 
-/// The frames "Mass M1" and "Mass M2", each in its block's colour.
+/// The frames "Mass M1" and QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Mass M2"), each in its block's colour.
 struct MassFrame {
     Placed frame;
     const char* title;
@@ -180,19 +180,27 @@ const std::array kFrameValueBoxes{
     TwinValueBox{{"lblM1", "lblM2"},
                  {sim::Caption::lblM1, sim::Caption::lblM2},
                  kLightCyan,
-                 {{"Mass M1", "Mass M2"}, a11y::Unit::Kilograms}},
+                 {{QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Mass M1"),
+                   QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Mass M2")},
+                  a11y::Unit::Kilograms}},
     TwinValueBox{{"lblAlpha", "lblBeta"},
                  {sim::Caption::lblAlpha, sim::Caption::lblBeta},
                  kLightCyan,
-                 {{"Angle of plane 1", "Angle of plane 2"}, a11y::Unit::Degrees}},
+                 {{QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Angle of plane 1"),
+                   QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Angle of plane 2")},
+                  a11y::Unit::Degrees}},
     TwinValueBox{{"lblN1", "lblN2"},
                  {sim::Caption::lblN1, sim::Caption::lblN2},
                  kLightYellow,
-                 {{"Normal force on M1", "Normal force on M2"}, a11y::Unit::Newtons}},
+                 {{QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Normal force on M1"),
+                   QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Normal force on M2")},
+                  a11y::Unit::Newtons}},
     TwinValueBox{{"lblRedT", "lblBlueT"},
                  {sim::Caption::lblRedT, sim::Caption::lblBlueT},
                  kLightYellow,
-                 {{"Tension on M1", "Tension on M2"}, a11y::Unit::Newtons}},
+                 {{QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Tension on M1"),
+                   QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Tension on M2")},
+                  a11y::Unit::Newtons}},
 };
 
 struct TwinBorder {
@@ -204,9 +212,12 @@ struct TwinBorder {
 /// Their names are for a screen reader that asks for them by themselves; the
 /// accessible tree leaves them out.
 const std::array kSliderBorders{
-    TwinBorder{{"Command1", "Command4"}, {"Border of the slider Mass M1", "Border of the slider Mass M2"}},
+    TwinBorder{{"Command1", "Command4"},
+               {QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Border of the slider Mass M1"),
+                QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Border of the slider Mass M2")}},
     TwinBorder{{"Command2", "Command3"},
-               {"Border of the slider Angle of plane 1", "Border of the slider Angle of plane 2"}},
+               {QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Border of the slider Angle of plane 1"),
+                QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Border of the slider Angle of plane 2")}},
 };
 
 struct TwinSlider {
@@ -224,13 +235,17 @@ const std::array kFrameSliders{
                10,
                2,
                sim::kStartMassKg,
-               {{"Mass M1", "Mass M2"}, a11y::Unit::Kilograms}},
+               {{QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Mass M1"),
+                 QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Mass M2")},
+                a11y::Unit::Kilograms}},
     TwinSlider{{"hscAlpha", "hscBeta"},
                {sim::Slider::hscAlpha, sim::Slider::hscBeta},
                90,
                5,
                sim::kStartAngleDegrees,
-               {{"Angle of plane 1", "Angle of plane 2"}, a11y::Unit::Degrees}},
+               {{QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Angle of plane 1"),
+                 QT_TRANSLATE_NOOP("slantor::app::VuvaVedIzo1", "Angle of plane 2")},
+                a11y::Unit::Degrees}},
 };
 
 } // namespace
@@ -284,7 +299,7 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
     area.title->setLineWidth(1);
     area.title->setAutoFillBackground(true);
 
-    area.status = makeValueBox(client, "lblStatus", kLightYellow, QStringLiteral("Status line"), a11y::Unit::None);
+    area.status = makeValueBox(client, "lblStatus", kLightYellow, tr("Status line"), a11y::Unit::None);
     area.status->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     area.status->setText(statusText(sim::kStartUpText));
     controls_.attach(sim::Caption::lblStatus, area.status);
@@ -299,7 +314,7 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
 
     picture_ = new scene::PictureBox(scene_, client);
     picture_->setGeometry(designGeometry("Picture1"));
-    picture_->setAccessibleName(QStringLiteral("Picture of the two blocks and their forces"));
+    picture_->setAccessibleName(tr("Picture of the two blocks and their forces"));
 
     area.frameM1 = buildMassFrame(client, 0);
     area.frame3 = buildForcesFrame(client);
@@ -390,8 +405,7 @@ VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
 {
     AccelerationRow row;
     row.caption = makeCaption(client, "Label4", tr("Acceleration ="), Look::Bold);
-    row.value = makeValueBox(client, "lblAccel", kLightCyan, QStringLiteral("Acceleration"),
-                             a11y::Unit::MetresPerSecondSquared);
+    row.value = makeValueBox(client, "lblAccel", kLightCyan, tr("Acceleration"), a11y::Unit::MetresPerSecondSquared);
     controls_.attach(sim::Caption::lblAccel, row.value);
     row.unit = makeCaption(client, "Label5", QStringLiteral("m/s\u00b2"), Look::Bold, Qt::AlignLeft | Qt::AlignVCenter);
     return row;
@@ -412,15 +426,15 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
         makeCaption(frame, row.twin[side], tr(row.text[side]), row.look);
     for (const TwinValueBox& row : kFrameValueBoxes)
         controls_.attach(row.caption[side], makeValueBox(frame, row.twin[side], row.background,
-                                                         QLatin1String(row.spoken.what[side]), row.spoken.unit));
+                                                         tr(row.spoken.what[side]), row.spoken.unit));
     for (const TwinBorder& row : kSliderBorders) {
         auto* border = new SliderBorder(frame);
         place(border, row.twin[side]);
-        border->setAccessibleName(QLatin1String(row.what[side]));
+        border->setAccessibleName(tr(row.what[side]));
     }
     for (const TwinSlider& row : kFrameSliders) {
-        auto* slider = new SliderBar(0, row.maximum, 1, row.largeStep, row.startValue,
-                                     QLatin1String(row.spoken.what[side]), row.spoken.unit, format_, frame);
+        auto* slider = new SliderBar(0, row.maximum, 1, row.largeStep, row.startValue, tr(row.spoken.what[side]),
+                                     row.spoken.unit, format_, frame);
         place(slider, row.twin[side]);
         keepStandardColours(slider);
         controls_.attach(row.slider[side], slider);

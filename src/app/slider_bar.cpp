@@ -1,5 +1,7 @@
 #include "app/slider_bar.h"
 
+#include "a11y/accessible_interfaces.h"
+
 #include <QKeyEvent>
 
 namespace slantor::app {
@@ -23,12 +25,12 @@ SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int
 
 QString SliderBar::spokenValue() const
 {
-    return QString::fromStdString(a11y::withUnit(format_.whole(value()), unit_));
+    return QString::fromStdString(a11y::withUnit(format_.whole(value()), unit_, a11y::translated));
 }
 
 QString SliderBar::spokenUnit() const
 {
-    return QString::fromStdString(a11y::unitWords(format_.whole(value()), unit_));
+    return QString::fromStdString(a11y::unitWords(format_.whole(value()), unit_, a11y::translated));
 }
 
 void SliderBar::keyPressEvent(QKeyEvent* event)

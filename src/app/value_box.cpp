@@ -1,5 +1,7 @@
 #include "app/value_box.h"
 
+#include "a11y/accessible_interfaces.h"
+
 namespace slantor::app {
 
 ValueBox::ValueBox(const QString& what, a11y::Unit unit, QWidget* parent) : QLabel(parent), unit_(unit)
@@ -14,7 +16,7 @@ QString ValueBox::spokenName() const
 {
     if (unit_ == a11y::Unit::None)
         return text();
-    return QString::fromStdString(a11y::valueName(what().toStdString(), text().toStdString(), unit_));
+    return QString::fromStdString(a11y::valueName(what().toStdString(), text().toStdString(), unit_, a11y::translated));
 }
 
 } // namespace slantor::app

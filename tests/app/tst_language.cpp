@@ -8,6 +8,7 @@
 //
 // EXPECTED_CATALOGUE names the catalogue the run must find ("de", "pt_BR"),
 // or is empty where English must stay.
+#include "a11y/notices.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "scene/picture_box.h"
@@ -16,6 +17,7 @@
 #include "ui/publisher.h"
 #include "window_probe.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -81,7 +83,8 @@ Catalogue readCatalogue(const QString& path)
         if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation"))
-            catalogue.translations.insert(source, xml.readElementText());
+            // A text with plural forms holds them as child elements, read here as one.
+            catalogue.translations.insert(source, xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     return catalogue;
 }
@@ -128,6 +131,36 @@ Shown shownBy(VuvaVedIzo1& window)
         }
     }
     return shown;
+}
+
+/// What a screen reader hears from the window, keyed by where: the sliders'
+/// value texts and units, value boxes' names, the picture's name and
+/// description, and the notice after a slider has moved.
+Shown heardFrom(VuvaVedIzo1& window)
+{
+    Shown heard;
+    const auto text = [](QObject* object, QAccessible::Text which) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        return iface ? iface->text(which) : QString();
+    };
+    for (const char* name : {"hscM1", "hscBeta"}) {
+        auto* slider = control<QScrollBar>(window, name);
+        heard[QLatin1String(name) + QLatin1String(" value")] = text(slider, QAccessible::Value);
+        heard[QLatin1String(name) + QLatin1String(" unit")] = text(slider, QAccessible::Description);
+        heard[QLatin1String(name) + QLatin1String(" name")] = text(slider, QAccessible::Name);
+    }
+    for (const char* name : {"lblM1", "lblAlpha", "lblN1", "lblRedT", "lblAccel"})
+        heard[QLatin1String(name)] = text(control<QLabel>(window, name), QAccessible::Name);
+    auto* picture = control<scene::PictureBox>(window, "Picture1");
+    heard[QStringLiteral("picture")] = text(picture, QAccessible::Name);
+    heard[QStringLiteral("picture words")] = text(picture, QAccessible::Description);
+    heard[QStringLiteral("picture value")] =
+        QAccessible::queryAccessibleInterface(picture)->child(0)->text(QAccessible::Name);
+    control<QScrollBar>(window, "hscM1")->setValue(8);
+    const a11y::Notices* notices = a11y::Notices::in(control<QLabel>(window, "lblStatus"));
+    heard[QStringLiteral("notice")] =
+        notices && notices->latest() ? notices->latest()->text(QAccessible::Name) : QString();
+    return heard;
 }
 
 /// Whether `text` fits its control as the control's style lays it out, in the
@@ -203,6 +236,7 @@ private slots:
     void helpKeepsItsLineBreak();
     void aboutKeepsItsEmptyLines();
     void numbersCarryTheLocalesSeparator();
+    void screenReaderSpeaksTheLanguage();
 
 private:
     /// What the window shows without any catalogue: today's English texts.
@@ -379,6 +413,56 @@ void TestLanguage::accessKeysStayUnique()
     const QKeySequence start = QKeySequence::mnemonic(control<QPushButton>(*window_, "cmdStart")->text());
     QTest::keyClick(QApplication::focusWidget(), start[0].key(), Qt::AltModifier);
     QTRY_VERIFY(!control<QPushButton>(*window_, "cmdStart")->isEnabled());
+}
+
+void TestLanguage::screenReaderSpeaksTheLanguage()
+{
+    // The same window, heard first without the catalogues, then with them.
+    const auto translators = QCoreApplication::instance()->findChildren<QTranslator*>();
+    for (QTranslator* translator : translators)
+        QCoreApplication::removeTranslator(translator);
+    Shown english;
+    {
+        VuvaVedIzo1 window;
+        window.show();
+        english = heardFrom(window);
+    }
+    for (QTranslator* translator : translators)
+        QCoreApplication::installTranslator(translator);
+    const Shown heard = heardFrom(*window_);
+    QCOMPARE(heard.size(), english.size());
+    const QString separator = QLocale().decimalPoint();
+    for (const auto& [where, words] : heard) {
+        QVERIFY2(!words.isEmpty(), qPrintable(where));
+        if (language_.isEmpty()) {
+            QCOMPARE(words, english.at(where));
+            continue;
+        }
+        // Names alone (M1) and numbers read the same: everything else changes.
+        QVERIFY2(words != english.at(where), qPrintable(QStringLiteral("%1 is still English: %2").arg(where, words)));
+    }
+    if (language_.isEmpty())
+        return;
+    // The names come from the catalogue, the numbers carry the locale's separator.
+    QVERIFY2(heard.at(QStringLiteral("lblRedT")).startsWith(expected(QStringLiteral("Tension on M1"))),
+             qPrintable(heard.at(QStringLiteral("lblRedT"))));
+    QVERIFY2(heard.at(QStringLiteral("hscM1 name")) == expected(QStringLiteral("Mass M1")),
+             qPrintable(heard.at(QStringLiteral("hscM1 name"))));
+    QVERIFY2(heard.at(QStringLiteral("picture")) ==
+                 expected(QStringLiteral("Picture of the two blocks and their forces")),
+             qPrintable(heard.at(QStringLiteral("picture"))));
+    for (const char* where : {"lblN1", "lblRedT", "picture words", "picture value", "notice"}) {
+        const QString& words = heard.at(QLatin1String(where));
+        QVERIFY2(words.contains(QRegularExpression(QStringLiteral("[0-9]") + QRegularExpression::escape(separator) +
+                                                   QStringLiteral("[0-9]"))),
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(where), words)));
+    }
+    // No English unit, force or motion word is left in what is heard.
+    static const QRegularExpression englishWord(
+        QStringLiteral("\\b(kilograms?|degrees?|metres?|squared|weight|normal force|along-plane|tension on|"
+                       "at rest|slides|from the vertical|arrow|hidden|shown|plane)\\b"));
+    for (const auto& [where, words] : heard)
+        QVERIFY2(!englishWord.match(words).hasMatch(), qPrintable(QStringLiteral("%1: %2").arg(where, words)));
 }
 
 void TestLanguage::runHelpItem(const char* item, ModalBoxWatcher& watcher)

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <map>
+
 Q_DECLARE_METATYPE(slantor::a11y::Unit)
 Q_DECLARE_METATYPE(slantor::a11y::Motion)
 Q_DECLARE_METATYPE(slantor::a11y::Drawing)
@@ -79,6 +81,10 @@ private slots:
     void checkBoxTellsWhatIsDrawn();
     void descriptionSplitsIntoSentences_data();
     void descriptionSplitsIntoSentences();
+    void translationPicksThePluralForm_data();
+    void translationPicksThePluralForm();
+    void placeholdersTakeTheirArguments_data();
+    void placeholdersTakeTheirArguments();
 };
 
 void TestSpoken::numberWithUnit_data()
@@ -521,6 +527,70 @@ void TestSpoken::descriptionSplitsIntoSentences()
         joined << sentence;
     }
     QCOMPARE(joined.join(QLatin1Char(' ')), QString::fromStdString(words));
+}
+
+void TestSpoken::translationPicksThePluralForm_data()
+{
+    QTest::addColumn<QString>("shownNumber");
+    QTest::addColumn<Unit>("unit");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::addRow("one") << "1" << Unit::Kilograms << 1 << "1 kilogramo";
+    QTest::addRow("several") << "5" << Unit::Kilograms << 5 << "5 kilogramos";
+    QTest::addRow("none") << "0" << Unit::Degrees << 0 << "0 grados";
+    QTest::addRow("decimals that show one") << "1,00" << Unit::Newtons << 2 << "1,00 newtons";
+    QTest::addRow("a negative one") << "-1,00" << Unit::Newtons << 2 << "-1,00 newtons";
+}
+
+void TestSpoken::translationPicksThePluralForm()
+{
+    QFETCH(QString, shownNumber);
+    QFETCH(Unit, unit);
+    QFETCH(int, count);
+    QFETCH(QString, spoken);
+
+    // A catalogue as Spanish has it: the singular for a count of 1.
+    int asked = -1;
+    QString context;
+    const a11y::Translate spanish = [&](const char* from, const char* text, int n) {
+        asked = n;
+        context = QLatin1String(from);
+        const std::map<std::string, std::pair<std::string, std::string>> forms{
+            {"%1 kilograms", {"%1 kilogramo", "%1 kilogramos"}},
+            {"%1 degrees", {"%1 grado", "%1 grados"}},
+            {"%1 newtons", {"%1 newton", "%1 newtons"}},
+        };
+        const auto& [one, other] = forms.at(text);
+        return n == 1 ? one : other;
+    };
+    QCOMPARE(QString::fromStdString(a11y::withUnit(shownNumber.toStdString(), unit, spanish)), spoken);
+    QCOMPARE(asked, count);
+    QCOMPARE(context, QStringLiteral("slantor::a11y"));
+}
+
+void TestSpoken::placeholdersTakeTheirArguments_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("filled");
+
+    QTest::addRow("in order") << "%1, %2"
+                              << "a, b";
+    QTest::addRow("another word order") << "%2 de %1"
+                                        << "b de a";
+    QTest::addRow("one placeholder twice") << "Block %1 on plane %1"
+                                           << "Block a on plane a";
+    QTest::addRow("no argument for it") << "%3 stays"
+                                        << "%3 stays";
+    QTest::addRow("a percent sign") << "100 % of %1"
+                                    << "100 % of a";
+}
+
+void TestSpoken::placeholdersTakeTheirArguments()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, filled);
+    QCOMPARE(QString::fromStdString(a11y::fill(text.toStdString(), {"a", "b"})), filled);
 }
 
 } // namespace slantor::testing
