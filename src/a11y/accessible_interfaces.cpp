@@ -1,5 +1,6 @@
 #include "a11y/accessible_interfaces.h"
 
+#include "a11y/accessible_part.h"
 #include "a11y/notices.h"
 #include "a11y/spoken_control.h"
 #include "a11y/spoken_text.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QStringList>
 
 #include <algorithm>
@@ -151,48 +151,37 @@ private:
 
 /// One of the numbers shown inside the picture. It is drawn, not a widget, so
 /// it has no object of its own; the picture's interface owns it.
-class AccessiblePictureValue : public QAccessibleInterface {
+class AccessiblePictureValue : public AccessiblePart {
 public:
-    AccessiblePictureValue(scene::PictureBox* picture, int index) : picture_(picture), index_(index) {}
-
-    bool isValid() const override { return !picture_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return picture_ ? picture_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(picture_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    AccessiblePictureValue(scene::PictureBox* picture, int index) : AccessiblePart(picture), index_(index) {}
 
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name || !picture_)
+        if (t != QAccessible::Name || !picture())
             return QString();
         const std::string what = translated(kContext, kPictureValues[index_].what, -1);
         return QString::fromStdString(a11y::valueName(what, label().caption, a11y::Unit::Newtons, translated));
     }
-    void setText(QAccessible::Text, const QString&) override {}
-
     QRect rect() const override
     {
-        if (!picture_)
+        if (!picture())
             return QRect();
-        const QRect local = picture_->labelRect(label());
-        return QRect(picture_->mapToGlobal(local.topLeft()), local.size());
+        const QRect local = picture()->labelRect(label());
+        return QRect(picture()->mapToGlobal(local.topLeft()), local.size());
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
         state.readOnly = true;
-        state.invisible = !picture_ || !picture_->isVisible() || !label().visible;
+        state.invisible = !picture() || !picture()->isVisible() || !label().visible;
         return state;
     }
 
 private:
-    const scene::LabelElement& label() const { return picture_->model().*kPictureValues[index_].label; }
+    scene::PictureBox* picture() const { return static_cast<scene::PictureBox*>(owner()); }
+    const scene::LabelElement& label() const { return picture()->model().*kPictureValues[index_].label; }
 
-    QPointer<scene::PictureBox> picture_;
     int index_;
 };
 

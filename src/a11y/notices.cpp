@@ -1,30 +1,19 @@
 #include "a11y/notices.h"
 
-#include <QAccessibleInterface>
-#include <QPointer>
+#include "a11y/accessible_part.h"
+
 #include <QWidget>
-#include <QWindow>
 
 namespace slantor::a11y {
 
 namespace {
 
 /// One notice: a Notification inside the status line that says its words.
-class AccessibleNotice : public QAccessibleInterface {
+class AccessibleNotice : public AccessiblePart {
 public:
-    AccessibleNotice(QWidget* statusLine, const QString& words) : statusLine_(statusLine), words_(words) {}
-
-    bool isValid() const override { return !statusLine_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return statusLine_ ? statusLine_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(statusLine_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    AccessibleNotice(QWidget* statusLine, const QString& words) : AccessiblePart(statusLine), words_(words) {}
 
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? words_ : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override { return QRect(); }
     QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -36,7 +25,6 @@ public:
     }
 
 private:
-    QPointer<QWidget> statusLine_;
     const QString words_;
 };
 
