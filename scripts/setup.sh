@@ -29,6 +29,9 @@ if [ "$1" = test ]; then
     # The screen-reader tests: Orca, the AT-SPI bus and registry, a pyatspi
     # client in Debian's Python, and a private session bus with dbus-send.
     packages="$packages orca at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus-daemon dbus-bin"
+    # Qt's private headers, through which the accessibility tests switch
+    # accessibility on under the offscreen platform, as Qt's own tests do.
+    packages="$packages qt6-base-private-dev"
     # The check that every C++ source file keeps the project's format.
     packages="$packages clang-format"
 fi

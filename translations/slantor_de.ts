@@ -219,9 +219,22 @@
         <source>Force names hidden</source>
         <translation>Kraftnamen ausgeblendet</translation>
     </message>
-</context>
-<context>
-    <name>slantor::app::VuvaVedIzo1</name>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Deg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
     <message>
         <source>Mass M1</source>
         <translation>Masse M1</translation>
@@ -231,12 +244,12 @@
         <translation>Masse M2</translation>
     </message>
     <message>
-        <source>Deg</source>
-        <translation>°</translation>
+        <source>Angle of plane 1</source>
+        <translation>Winkel von Ebene 1</translation>
     </message>
     <message>
-        <source>Newton&apos;s Second Law (I)</source>
-        <translation>2. Newtonsches Gesetz (I)</translation>
+        <source>Angle of plane 2</source>
+        <translation>Winkel von Ebene 2</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -245,10 +258,6 @@
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>Acceleration =</source>
-        <translation>Beschl. =</translation>
     </message>
     <message>
         <source>Forces and Labels</source>
@@ -261,6 +270,61 @@
     <message>
         <source>Show Labels</source>
         <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Tension on M1</source>
+        <translation>Seilkraft auf M1</translation>
+    </message>
+    <message>
+        <source>Tension on M2</source>
+        <translation>Seilkraft auf M2</translation>
+    </message>
+    <message>
+        <source>Normal force on M1</source>
+        <translation>Normalkraft auf M1</translation>
+    </message>
+    <message>
+        <source>Normal force on M2</source>
+        <translation>Normalkraft auf M2</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Beschleunigung</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Picture of the two blocks and their forces</source>
+        <translation>Bild der beiden Blöcke und ihrer Kräfte</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M1</source>
+        <translation>Rand des Schiebereglers Masse M1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 1</source>
+        <translation>Rand des Schiebereglers Winkel von Ebene 1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 2</source>
+        <translation>Rand des Schiebereglers Winkel von Ebene 2</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M2</source>
+        <translation>Rand des Schiebereglers Masse M2</translation>
+    </message>
+</context>
+<context>
+    <name>slantor::app::VuvaVedIzo1</name>
+    <message>
+        <source>Newton&apos;s Second Law (I)</source>
+        <translation>2. Newtonsches Gesetz (I)</translation>
+    </message>
+    <message>
+        <source>Acceleration =</source>
+        <translation>Beschl. =</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -281,58 +345,6 @@
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
-    </message>
-    <message>
-        <source>Angle of plane 1</source>
-        <translation>Winkel von Ebene 1</translation>
-    </message>
-    <message>
-        <source>Angle of plane 2</source>
-        <translation>Winkel von Ebene 2</translation>
-    </message>
-    <message>
-        <source>Normal force on M1</source>
-        <translation>Normalkraft auf M1</translation>
-    </message>
-    <message>
-        <source>Normal force on M2</source>
-        <translation>Normalkraft auf M2</translation>
-    </message>
-    <message>
-        <source>Tension on M1</source>
-        <translation>Seilkraft auf M1</translation>
-    </message>
-    <message>
-        <source>Tension on M2</source>
-        <translation>Seilkraft auf M2</translation>
-    </message>
-    <message>
-        <source>Border of the slider Mass M1</source>
-        <translation>Rand des Schiebereglers Masse M1</translation>
-    </message>
-    <message>
-        <source>Border of the slider Mass M2</source>
-        <translation>Rand des Schiebereglers Masse M2</translation>
-    </message>
-    <message>
-        <source>Border of the slider Angle of plane 1</source>
-        <translation>Rand des Schiebereglers Winkel von Ebene 1</translation>
-    </message>
-    <message>
-        <source>Border of the slider Angle of plane 2</source>
-        <translation>Rand des Schiebereglers Winkel von Ebene 2</translation>
-    </message>
-    <message>
-        <source>Status line</source>
-        <translation>Statuszeile</translation>
-    </message>
-    <message>
-        <source>Picture of the two blocks and their forces</source>
-        <translation>Bild der beiden Blöcke und ihrer Kräfte</translation>
-    </message>
-    <message>
-        <source>Acceleration</source>
-        <translation>Beschleunigung</translation>
     </message>
 </context>
 <context>

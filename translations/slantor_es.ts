@@ -219,9 +219,22 @@
         <source>Force names hidden</source>
         <translation>Nombres de las fuerzas ocultos</translation>
     </message>
-</context>
-<context>
-    <name>slantor::app::VuvaVedIzo1</name>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Deg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
     <message>
         <source>Mass M1</source>
         <translation>Masa M1</translation>
@@ -231,12 +244,12 @@
         <translation>Masa M2</translation>
     </message>
     <message>
-        <source>Deg</source>
-        <translation>°</translation>
+        <source>Angle of plane 1</source>
+        <translation>Ángulo del plano 1</translation>
     </message>
     <message>
-        <source>Newton&apos;s Second Law (I)</source>
-        <translation>Segunda ley de Newton (I)</translation>
+        <source>Angle of plane 2</source>
+        <translation>Ángulo del plano 2</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -245,10 +258,6 @@
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Volver</translation>
-    </message>
-    <message>
-        <source>Acceleration =</source>
-        <translation>Aceleración =</translation>
     </message>
     <message>
         <source>Forces and Labels</source>
@@ -261,6 +270,61 @@
     <message>
         <source>Show Labels</source>
         <translation>Ver nombres</translation>
+    </message>
+    <message>
+        <source>Tension on M1</source>
+        <translation>Tensión sobre M1</translation>
+    </message>
+    <message>
+        <source>Tension on M2</source>
+        <translation>Tensión sobre M2</translation>
+    </message>
+    <message>
+        <source>Normal force on M1</source>
+        <translation>Fuerza normal sobre M1</translation>
+    </message>
+    <message>
+        <source>Normal force on M2</source>
+        <translation>Fuerza normal sobre M2</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Aceleración</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>Picture of the two blocks and their forces</source>
+        <translation>Imagen de los dos bloques y sus fuerzas</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M1</source>
+        <translation>Borde del deslizador Masa M1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 1</source>
+        <translation>Borde del deslizador Ángulo del plano 1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 2</source>
+        <translation>Borde del deslizador Ángulo del plano 2</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M2</source>
+        <translation>Borde del deslizador Masa M2</translation>
+    </message>
+</context>
+<context>
+    <name>slantor::app::VuvaVedIzo1</name>
+    <message>
+        <source>Newton&apos;s Second Law (I)</source>
+        <translation>Segunda ley de Newton (I)</translation>
+    </message>
+    <message>
+        <source>Acceleration =</source>
+        <translation>Aceleración =</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -281,58 +345,6 @@
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
-    </message>
-    <message>
-        <source>Angle of plane 1</source>
-        <translation>Ángulo del plano 1</translation>
-    </message>
-    <message>
-        <source>Angle of plane 2</source>
-        <translation>Ángulo del plano 2</translation>
-    </message>
-    <message>
-        <source>Normal force on M1</source>
-        <translation>Fuerza normal sobre M1</translation>
-    </message>
-    <message>
-        <source>Normal force on M2</source>
-        <translation>Fuerza normal sobre M2</translation>
-    </message>
-    <message>
-        <source>Tension on M1</source>
-        <translation>Tensión sobre M1</translation>
-    </message>
-    <message>
-        <source>Tension on M2</source>
-        <translation>Tensión sobre M2</translation>
-    </message>
-    <message>
-        <source>Border of the slider Mass M1</source>
-        <translation>Borde del deslizador Masa M1</translation>
-    </message>
-    <message>
-        <source>Border of the slider Mass M2</source>
-        <translation>Borde del deslizador Masa M2</translation>
-    </message>
-    <message>
-        <source>Border of the slider Angle of plane 1</source>
-        <translation>Borde del deslizador Ángulo del plano 1</translation>
-    </message>
-    <message>
-        <source>Border of the slider Angle of plane 2</source>
-        <translation>Borde del deslizador Ángulo del plano 2</translation>
-    </message>
-    <message>
-        <source>Status line</source>
-        <translation>Línea de estado</translation>
-    </message>
-    <message>
-        <source>Picture of the two blocks and their forces</source>
-        <translation>Imagen de los dos bloques y sus fuerzas</translation>
-    </message>
-    <message>
-        <source>Acceleration</source>
-        <translation>Aceleración</translation>
     </message>
 </context>
 <context>

@@ -219,9 +219,22 @@
         <source>Force names hidden</source>
         <translation>Noms des forces masqués</translation>
     </message>
-</context>
-<context>
-    <name>slantor::app::VuvaVedIzo1</name>
+    <message>
+        <source>Kg</source>
+        <translation>Kg</translation>
+    </message>
+    <message>
+        <source>Deg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>m/s²</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
     <message>
         <source>Mass M1</source>
         <translation>Masse M1</translation>
@@ -231,12 +244,12 @@
         <translation>Masse M2</translation>
     </message>
     <message>
-        <source>Deg</source>
-        <translation>°</translation>
+        <source>Angle of plane 1</source>
+        <translation>Angle du plan 1</translation>
     </message>
     <message>
-        <source>Newton&apos;s Second Law (I)</source>
-        <translation>Deuxième loi de Newton (I)</translation>
+        <source>Angle of plane 2</source>
+        <translation>Angle du plan 2</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -245,10 +258,6 @@
     <message>
         <source>&amp;Reset</source>
         <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>Acceleration =</source>
-        <translation>Accélération =</translation>
     </message>
     <message>
         <source>Forces and Labels</source>
@@ -261,6 +270,61 @@
     <message>
         <source>Show Labels</source>
         <translation>Voir les noms</translation>
+    </message>
+    <message>
+        <source>Tension on M1</source>
+        <translation>Tension sur M1</translation>
+    </message>
+    <message>
+        <source>Tension on M2</source>
+        <translation>Tension sur M2</translation>
+    </message>
+    <message>
+        <source>Normal force on M1</source>
+        <translation>Force normale sur M1</translation>
+    </message>
+    <message>
+        <source>Normal force on M2</source>
+        <translation>Force normale sur M2</translation>
+    </message>
+    <message>
+        <source>Acceleration</source>
+        <translation>Accélération</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d&apos;état</translation>
+    </message>
+    <message>
+        <source>Picture of the two blocks and their forces</source>
+        <translation>Image des deux blocs et de leurs forces</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M1</source>
+        <translation>Bord du curseur Masse M1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 1</source>
+        <translation>Bord du curseur Angle du plan 1</translation>
+    </message>
+    <message>
+        <source>Border of the slider Angle of plane 2</source>
+        <translation>Bord du curseur Angle du plan 2</translation>
+    </message>
+    <message>
+        <source>Border of the slider Mass M2</source>
+        <translation>Bord du curseur Masse M2</translation>
+    </message>
+</context>
+<context>
+    <name>slantor::app::VuvaVedIzo1</name>
+    <message>
+        <source>Newton&apos;s Second Law (I)</source>
+        <translation>Deuxième loi de Newton (I)</translation>
+    </message>
+    <message>
+        <source>Acceleration =</source>
+        <translation>Accélération =</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -281,58 +345,6 @@
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>Angle of plane 1</source>
-        <translation>Angle du plan 1</translation>
-    </message>
-    <message>
-        <source>Angle of plane 2</source>
-        <translation>Angle du plan 2</translation>
-    </message>
-    <message>
-        <source>Normal force on M1</source>
-        <translation>Force normale sur M1</translation>
-    </message>
-    <message>
-        <source>Normal force on M2</source>
-        <translation>Force normale sur M2</translation>
-    </message>
-    <message>
-        <source>Tension on M1</source>
-        <translation>Tension sur M1</translation>
-    </message>
-    <message>
-        <source>Tension on M2</source>
-        <translation>Tension sur M2</translation>
-    </message>
-    <message>
-        <source>Border of the slider Mass M1</source>
-        <translation>Bord du curseur Masse M1</translation>
-    </message>
-    <message>
-        <source>Border of the slider Mass M2</source>
-        <translation>Bord du curseur Masse M2</translation>
-    </message>
-    <message>
-        <source>Border of the slider Angle of plane 1</source>
-        <translation>Bord du curseur Angle du plan 1</translation>
-    </message>
-    <message>
-        <source>Border of the slider Angle of plane 2</source>
-        <translation>Bord du curseur Angle du plan 2</translation>
-    </message>
-    <message>
-        <source>Status line</source>
-        <translation>Ligne d&apos;état</translation>
-    </message>
-    <message>
-        <source>Picture of the two blocks and their forces</source>
-        <translation>Image des deux blocs et de leurs forces</translation>
-    </message>
-    <message>
-        <source>Acceleration</source>
-        <translation>Accélération</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,12 @@
 #include "a11y/narrator.h"
 
-#include "a11y/accessible_interfaces.h"
-#include "a11y/announcer.h"
+#include "a11y/control_words.h"
 #include "a11y/notices.h"
+#include "a11y/translated.h"
 #include "scene/picture_box.h"
-#include "sim/scene_state.h"
+#include "scene/scene_model.h"
 
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QLabel>
@@ -20,12 +21,25 @@ QString spoken(QObject* control, QAccessible::Text text)
     return iface ? iface->text(text) : QString();
 }
 
+/// The row of kControls that names `control`.
+const ControlWords& wordsFor(const QObject* control)
+{
+    const ControlWords* row = findControl(control->objectName().toStdString());
+    Q_ASSERT_X(row != nullptr, "Narrator", "a followed control without a row in kControls");
+    return *row;
+}
+
+void announce(QObject* object, QAccessible::Event type, int child = -1)
+{
+    QAccessibleEvent event(object, type);
+    if (child >= 0)
+        event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
-Narrator::Narrator(Announcer& announcer, sim::NumberFormat format)
-    : announcer_(announcer),
-      format_(format),
-      describer_(std::move(format), translated)
+Narrator::Narrator(sim::NumberFormat format) : format_(format), describer_(std::move(format), translated)
 {
     gather_.setSingleShot(true);
     gather_.setInterval(kGatherMs);
@@ -38,16 +52,17 @@ Narrator::Narrator(Announcer& announcer, sim::NumberFormat format)
     });
 }
 
-void Narrator::follow(const Controls& controls, const sim::SceneState& state)
+void Narrator::follow(const Controls& controls, const sim::Readout& readout)
 {
     controls_ = controls;
-    state_ = &state;
+    readout_ = &readout;
 }
 
-void Narrator::settle(a11y::Motion motion)
+void Narrator::settle()
 {
-    catchUp(motion, false);
-    heard_ = readings();
+    catchUp(false);
+    heard_ = *readout_;
+    phase_ = readout_->phase;
     settled_ = true;
 }
 
@@ -71,12 +86,16 @@ void Narrator::started()
     if (!settled_)
         return;
     tellGathered();
-    tell(afterStart(state_->accel, format_, translated));
+    tell(afterStart(*readout_, format_, translated));
+    phase_ = readout_->phase;
 }
 
-void Narrator::motionEnded()
+void Narrator::ticked()
 {
-    if (settled_)
+    if (!settled_ || readout_->phase == phase_)
+        return;
+    phase_ = readout_->phase;
+    if (phase_ == sim::Phase::Ended)
         tell(afterMotionEnded(translated));
 }
 
@@ -85,24 +104,18 @@ void Narrator::reset()
     if (!settled_)
         return;
     tellGathered();
-    const auto value = [this](sim::Slider slider) {
-        return format_.whole(controls_.sliders[std::size_t(slider)]->value());
-    };
-    tell(afterReset({value(sim::Slider::hscM1), value(sim::Slider::hscAlpha), value(sim::Slider::hscM2),
-                     value(sim::Slider::hscBeta)},
-                    translated));
-    heard_ = readings();
+    tell(afterReset(*readout_, format_, translated));
+    heard_ = *readout_;
+    phase_ = readout_->phase;
 }
 
-void Narrator::drawingChanged(Drawing drawing)
+void Narrator::drawingChanged(sim::CheckBox box)
 {
     if (!settled_)
         return;
     tellGathered();
-    // What the picture now draws: every arrow and every name goes together.
-    const scene::SceneModel& scene = controls_.picture->model();
-    const std::string words = afterCheckBox(
-        drawing, drawing == Drawing::ForceArrows ? scene.lnM1g.visible : scene.lblPictM1g.visible, translated);
+    const ControlWords& row = wordsFor(controls_.checkBoxes[std::size_t(box)]);
+    const std::string words = afterCheckBox(row, row.reading(*readout_) != 0.0, translated);
     // A check box tells the reader its new state only after its toggled
     // signal, which runs the handler: the notice follows on the next pass of
     // the event loop, so that the state is heard first, then what it means.
@@ -112,15 +125,20 @@ void Narrator::drawingChanged(Drawing drawing)
 void Narrator::tell(const std::string& words)
 {
     QAccessibleEvent event(controls_.notices->post(QString::fromStdString(words)), QAccessible::ObjectShow);
-    announcer_.announce(event);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Narrator::tellSlider(sim::Slider slider)
 {
-    const Readings now = readings();
-    const QString value = spoken(controls_.sliders[std::size_t(slider)], QAccessible::Value);
-    tell(afterSliderMove(value.toStdString(), heard_, now, translated));
-    heard_ = now;
+    QAbstractSlider* control = controls_.sliders[std::size_t(slider)];
+    const ControlWords& row = wordsFor(control);
+    const std::string number = shownNumber(row.reading(*readout_), row.unit, format_);
+    // A reader says the new number of the slider that has the focus: the
+    // notice goes on from there, with the unit.
+    const std::string lead =
+        control->hasFocus() ? unitWords(number, row.unit, translated) : withUnit(number, row.unit, translated);
+    tell(afterSliderMove(lead, heard_, *readout_, format_, translated));
+    heard_ = *readout_;
 }
 
 void Narrator::tellGathered()
@@ -131,19 +149,13 @@ void Narrator::tellGathered()
     gathered_.reset();
 }
 
-Readings Narrator::readings() const
-{
-    const auto shown = [this](sim::Caption caption) { return box(caption)->text().toStdString(); };
-    return {shown(sim::Caption::lblRedT), shown(sim::Caption::lblN1), shown(sim::Caption::lblN2)};
-}
-
-void Narrator::announceChanges(a11y::Motion motion)
+void Narrator::announceChanges()
 {
     if (settled_)
-        catchUp(motion, true);
+        catchUp(true);
 }
 
-void Narrator::catchUp(a11y::Motion motion, bool announce)
+void Narrator::catchUp(bool announceThem)
 {
     for (std::size_t index = 0; index < controls_.sliders.size(); ++index) {
         QAbstractSlider* slider = controls_.sliders[index];
@@ -151,10 +163,8 @@ void Narrator::catchUp(a11y::Motion motion, bool announce)
         if (unit == sliderUnits_[index])
             continue;
         sliderUnits_[index] = unit;
-        if (announce) {
-            QAccessibleEvent event(slider, QAccessible::DescriptionChanged);
-            announcer_.announce(event);
-        }
+        if (announceThem)
+            announce(slider, QAccessible::DescriptionChanged);
     }
 
     for (std::size_t index = 0; index < controls_.valueBoxes.size(); ++index) {
@@ -162,34 +172,27 @@ void Narrator::catchUp(a11y::Motion motion, bool announce)
         if (box->text() == boxTexts_[index])
             continue;
         boxTexts_[index] = box->text();
-        if (announce) {
-            QAccessibleEvent event(box, QAccessible::NameChanged);
-            announcer_.announce(event);
-        }
+        if (announceThem)
+            announce(box, QAccessible::NameChanged);
     }
 
     scene::PictureBox* picture = controls_.picture;
-    const scene::SceneModel& scene = picture->model();
-    for (std::size_t index = 0; index < kPictureValues.size(); ++index) {
-        const std::string& caption = (scene.*kPictureValues[index].label).caption;
+    pictureValues_.resize(controls_.pictureValues.size());
+    for (std::size_t index = 0; index < controls_.pictureValues.size(); ++index) {
+        const std::string& caption = controls_.pictureValues[index]->caption;
         if (caption == pictureValues_[index])
             continue;
         pictureValues_[index] = caption;
-        if (announce) {
-            QAccessibleEvent event(picture, QAccessible::NameChanged);
-            event.setChild(int(index));
-            announcer_.announce(event);
-        }
+        if (announceThem)
+            announce(picture, QAccessible::NameChanged, int(index));
     }
 
-    const std::string& words = describer_.describe(*state_, scene, motion);
+    const std::string& words = describer_.describe(*readout_);
     if (words != description_) {
         description_ = words;
         picture->setDescription(QString::fromStdString(words));
-        if (announce) {
-            QAccessibleEvent event(picture, QAccessible::DescriptionChanged);
-            announcer_.announce(event);
-        }
+        if (announceThem)
+            announce(picture, QAccessible::DescriptionChanged);
     }
 }
 

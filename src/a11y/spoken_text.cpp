@@ -2,25 +2,17 @@
 
 #include "i18n/translatable.h"
 
-#include "scene/scene_model.h"
-#include "sim/physics.h"
-#include "sim/scene_state.h"
-
+#include <algorithm>
 #include <cmath>
 
 namespace slantor::a11y {
 
 using sim::NumberFormat;
-using sim::SceneState;
+using sim::Phase;
+using sim::Readout;
+using sim::SideReadout;
 
 namespace {
-
-/// A text with a plural form: English in both forms, the plural being what the
-/// catalogues list, with the forms of each language.
-struct Plural {
-    const char* one;
-    const char* other;
-};
 
 /// The form of `words` for the count `n`, in the listener's language.
 std::string pick(const Translate& tr, const Plural& words, int n)
@@ -33,43 +25,6 @@ std::string pick(const Translate& tr, const Plural& words, int n)
     return text;
 }
 
-/// A number followed by its unit in words: "%1 kilograms".
-Plural numberWith(Unit unit)
-{
-    switch (unit) {
-    case Unit::Kilograms:
-        return {"%1 kilogram", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 kilograms")};
-    case Unit::Degrees:
-        return {"%1 degree", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 degrees")};
-    case Unit::MetresPerSecondSquared:
-        return {"%1 metre per second squared",
-                SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 metres per second squared")};
-    case Unit::Newtons:
-        return {"%1 newton", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 newtons")};
-    case Unit::None:
-        break;
-    }
-    return {"%1", "%1"};
-}
-
-/// The unit alone: "kilograms".
-Plural unitAlone(Unit unit)
-{
-    switch (unit) {
-    case Unit::Kilograms:
-        return {"kilogram", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "kilograms")};
-    case Unit::Degrees:
-        return {"degree", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "degrees")};
-    case Unit::MetresPerSecondSquared:
-        return {"metre per second squared", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "metres per second squared")};
-    case Unit::Newtons:
-        return {"newton", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "newtons")};
-    case Unit::None:
-        break;
-    }
-    return {"", ""};
-}
-
 /// A force as the picture tells it, with its direction, and without one for
 /// a force that shows as zero.
 struct ForceWords {
@@ -77,42 +32,32 @@ struct ForceWords {
     const char* withoutDirection;
 };
 
-/// One block as the picture shows it.
-struct BlockView {
-    std::string_view number; ///< of the block and of its plane
-    std::int16_t mass;
-    float angle;  ///< from the vertical, held negated for plane 2 [radians]
-    double along; ///< F1 or F2 [N]
-    /// Plane 2: its angle is held negated, and so is its normal force.
-    bool rightHandSide;
-};
-
 class Sentences {
 public:
-    Sentences(const SceneState& state, const NumberFormat& format, const Translate& tr)
-        : s_(state),
+    Sentences(const Readout& now, const NumberFormat& format, const Translate& tr)
+        : now_(now),
           format_(format),
           tr_(tr),
           zero_(format.fixed2(0.0))
     {
     }
 
-    void motion(Motion motion)
+    void motion()
     {
-        const bool block1Rises = s_.accel > 0.0;
-        switch (motion) {
-        case Motion::AtRest:
+        const bool block1Rises = now_.acceleration > 0.0;
+        switch (now_.phase) {
+        case Phase::AtRest:
             add(SLANTOR_TRANSLATE_NOOP("slantor::a11y", "The blocks are at rest."), {});
             return;
-        case Motion::Moving:
+        case Phase::Moving:
             add(block1Rises
                     ? SLANTOR_TRANSLATE_NOOP("slantor::a11y",
                                              "Block 1 slides up plane 1 and block 2 down plane 2, accelerating at %1.")
                     : SLANTOR_TRANSLATE_NOOP("slantor::a11y",
                                              "Block 1 slides down plane 1 and block 2 up plane 2, accelerating at %1."),
-                {withUnit(format_.fixed2(std::abs(s_.accel)), Unit::MetresPerSecondSquared, tr_)});
+                {withUnit(format_.fixed2(std::abs(now_.acceleration)), Unit::MetresPerSecondSquared, tr_)});
             return;
-        case Motion::Stopped:
+        case Phase::Ended:
             add(block1Rises
                     ? SLANTOR_TRANSLATE_NOOP("slantor::a11y",
                                              "The motion has ended: block 1 slid up plane 1 and block 2 down plane 2.")
@@ -123,54 +68,51 @@ public:
         }
     }
 
-    void block(const BlockView& b)
+    /// Block `number` ("1" or "2") on its plane of the same number.
+    void block(std::string_view number, const SideReadout& side)
     {
-        const double weight = s_.g * b.mass;
-        // The same products as the force diagram, so the words match the boxes.
-        const double normal = weight * std::sin(double{b.angle});
-        const long degrees = std::lround(std::abs(double{b.angle}) * 180.0 / double{s_.pi});
-
-        const std::string mass = withUnit(format_.whole(b.mass), Unit::Kilograms, tr_);
+        const std::string mass = withUnit(format_.whole(side.mass), Unit::Kilograms, tr_);
         const std::string forces[] = {
             force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "weight %1 down"),
                    SLANTOR_TRANSLATE_NOOP("slantor::a11y", "weight %1")},
-                  weight),
+                  side.weight),
             force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force %1 away from the plane"),
                    SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force %1")},
-                  b.rightHandSide ? -normal : normal),
+                  side.normal),
             force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "along-plane force %1 down the slope"),
                    SLANTOR_TRANSLATE_NOOP("slantor::a11y", "along-plane force %1")},
-                  b.along),
+                  side.along),
             force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "tension %1 up the slope towards the pulley"),
                    SLANTOR_TRANSLATE_NOOP("slantor::a11y", "tension %1")},
-                  s_.T),
+                  side.tension),
         };
-        if (degrees == 0 || degrees == 90) {
-            add(degrees == 0 ? SLANTOR_TRANSLATE_NOOP("slantor::a11y",
-                                                      "Block %1, %2, on plane %1, which is vertical: %3, %4, %5, %6.")
-                             : SLANTOR_TRANSLATE_NOOP(
-                                   "slantor::a11y", "Block %1, %2, on plane %1, which is horizontal: %3, %4, %5, %6."),
-                {b.number, mass, forces[0], forces[1], forces[2], forces[3]});
+        if (side.angleDegrees == 0 || side.angleDegrees == 90) {
+            add(side.angleDegrees == 0
+                    ? SLANTOR_TRANSLATE_NOOP("slantor::a11y",
+                                             "Block %1, %2, on plane %1, which is vertical: %3, %4, %5, %6.")
+                    : SLANTOR_TRANSLATE_NOOP("slantor::a11y",
+                                             "Block %1, %2, on plane %1, which is horizontal: %3, %4, %5, %6."),
+                {number, mass, forces[0], forces[1], forces[2], forces[3]});
             return;
         }
         add(SLANTOR_TRANSLATE_NOOP("slantor::a11y",
                                    "Block %1, %2, on plane %1 at %3 from the vertical: %4, %5, %6, %7."),
-            {b.number, mass, withUnit(format_.whole(int(degrees)), Unit::Degrees, tr_), forces[0], forces[1], forces[2],
-             forces[3]});
+            {number, mass, withUnit(format_.whole(side.angleDegrees), Unit::Degrees, tr_), forces[0], forces[1],
+             forces[2], forces[3]});
     }
 
-    void drawing(bool forcesShown, bool labelsShown)
+    void drawing()
     {
-        if (forcesShown && labelsShown)
+        if (now_.forcesShown && now_.labelsShown)
             add(SLANTOR_TRANSLATE_NOOP("slantor::a11y",
                                        "Each force is drawn as an arrow from its block's centre, named at its tip."),
                 {});
-        else if (forcesShown)
+        else if (now_.forcesShown)
             add(SLANTOR_TRANSLATE_NOOP(
                     "slantor::a11y",
                     "Each force is drawn as an arrow from its block's centre; the names at the tips are hidden."),
                 {});
-        else if (labelsShown)
+        else if (now_.labelsShown)
             add(SLANTOR_TRANSLATE_NOOP("slantor::a11y", "The force arrows are hidden; only their names are shown."),
                 {});
         else
@@ -196,24 +138,28 @@ private:
         return fill(tr_(kContext, text, -1), {withUnit(shown, Unit::Newtons, tr_)});
     }
 
-    const SceneState& s_;
+    const Readout& now_;
     const NumberFormat& format_;
     const Translate& tr_;
     const std::string zero_;
     std::string text_;
 };
 
-/// `text` in the listener's language, with `args` filled in.
-std::string say(const Translate& tr, const char* text, std::initializer_list<std::string_view> args = {})
-{
-    return fill(tr(kContext, text, -1), args);
-}
-
 } // namespace
 
 std::string untranslated(const char*, const char* text, int)
 {
     return text;
+}
+
+std::string say(const Translate& tr, const char* text, std::initializer_list<std::string_view> args)
+{
+    return fill(tr(kContext, text, -1), args);
+}
+
+std::string shownNumber(double value, Unit unit, const NumberFormat& format)
+{
+    return wordsOf(unit).wholeNumbers ? format.whole(int(std::lround(value))) : format.fixed2(value);
 }
 
 std::string fill(std::string_view text, std::initializer_list<std::string_view> args)
@@ -252,7 +198,7 @@ std::string withUnit(std::string_view shownNumber, Unit unit, const Translate& t
 {
     if (shownNumber.empty() || unit == Unit::None)
         return std::string(shownNumber);
-    return fill(pick(tr, numberWith(unit), countOf(shownNumber)), {shownNumber});
+    return fill(pick(tr, wordsOf(unit).withNumber, countOf(shownNumber)), {shownNumber});
 }
 
 std::string valueName(std::string_view what, std::string_view shownNumber, Unit unit, const Translate& tr)
@@ -266,33 +212,40 @@ std::string unitWords(std::string_view shownNumber, Unit unit, const Translate& 
 {
     if (unit == Unit::None)
         return {};
-    return pick(tr, unitAlone(unit), countOf(shownNumber));
+    return pick(tr, wordsOf(unit).alone, countOf(shownNumber));
 }
 
-std::string afterSliderMove(std::string_view spokenValue, const Readings& heard, const Readings& now,
+std::string afterSliderMove(std::string_view lead, const Readout& heard, const Readout& now, const NumberFormat& format,
                             const Translate& tr)
 {
-    std::string text(spokenValue);
-    const auto reading = [&](const char* words, const std::string& before, const std::string& after) {
-        if (after != before && !after.empty()) {
+    std::string text(lead);
+    std::vector<std::string> told;
+    for (const ControlWords& row : kControls) {
+        if (row.notice == nullptr || row.reading == nullptr)
+            continue;
+        const std::string after = shownNumber(row.reading(now), row.unit, format);
+        if (after == shownNumber(row.reading(heard), row.unit, format))
+            continue;
+        std::string words = say(tr, row.notice, {withUnit(after, row.unit, tr)});
+        // Both frames show the tension: it is told once.
+        if (std::find(told.begin(), told.end(), words) != told.end())
+            continue;
+        if (!text.empty())
             text += ", ";
-            text += say(tr, words, {withUnit(after, Unit::Newtons, tr)});
-        }
-    };
-    reading(SLANTOR_TRANSLATE_NOOP("slantor::a11y", "tension %1"), heard.tension, now.tension);
-    reading(SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M1 %1"), heard.normal1, now.normal1);
-    reading(SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M2 %1"), heard.normal2, now.normal2);
+        text += words;
+        told.push_back(std::move(words));
+    }
     return text;
 }
 
-std::string afterStart(double accel, const NumberFormat& format, const Translate& tr)
+std::string afterStart(const Readout& now, const NumberFormat& format, const Translate& tr)
 {
-    const std::string value = withUnit(format.fixed2(std::abs(accel)), Unit::MetresPerSecondSquared, tr);
-    if (sim::isNegligible(accel))
+    const std::string value = withUnit(format.fixed2(std::abs(now.acceleration)), Unit::MetresPerSecondSquared, tr);
+    if (now.phase != Phase::Moving)
         return say(tr, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, the blocks stay at rest"), {value});
     return say(tr,
-               accel > 0.0 ? SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, block 1 moves up plane 1")
-                           : SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, block 1 moves down plane 1"),
+               now.acceleration > 0.0 ? SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, block 1 moves up plane 1")
+                                      : SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, block 1 moves down plane 1"),
                {value});
 }
 
@@ -301,30 +254,29 @@ std::string afterMotionEnded(const Translate& tr)
     return say(tr, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "The motion has ended, press Reset to continue"));
 }
 
-std::string afterReset(const SliderValues& values, const Translate& tr)
+std::string afterReset(const Readout& now, const NumberFormat& format, const Translate& tr)
 {
-    const auto pair = [&](const char* both, const char* each, const std::string& value1, const std::string& value2,
-                          Unit unit) {
+    const auto pair = [&](const char* both, const char* each, int value1, int value2, Unit unit) {
+        const std::string said1 = withUnit(format.whole(value1), unit, tr);
         if (value1 == value2)
-            return say(tr, both, {withUnit(value1, unit, tr)});
-        return say(tr, each, {withUnit(value1, unit, tr), withUnit(value2, unit, tr)});
+            return say(tr, both, {said1});
+        return say(tr, each, {said1, withUnit(format.whole(value2), unit, tr)});
     };
+    const SideReadout& side1 = now.sides[0];
+    const SideReadout& side2 = now.sides[1];
     return say(tr, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Start values restored, %1, %2"),
                {pair(SLANTOR_TRANSLATE_NOOP("slantor::a11y", "both masses %1"),
-                     SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Mass M1 %1, Mass M2 %2"), values.mass1, values.mass2,
+                     SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Mass M1 %1, Mass M2 %2"), side1.mass, side2.mass,
                      Unit::Kilograms),
                 pair(SLANTOR_TRANSLATE_NOOP("slantor::a11y", "both angles %1"),
-                     SLANTOR_TRANSLATE_NOOP("slantor::a11y", "angle of plane 1 %1, angle of plane 2 %2"), values.angle1,
-                     values.angle2, Unit::Degrees)});
+                     SLANTOR_TRANSLATE_NOOP("slantor::a11y", "angle of plane 1 %1, angle of plane 2 %2"),
+                     side1.angleDegrees, side2.angleDegrees, Unit::Degrees)});
 }
 
-std::string afterCheckBox(Drawing drawing, bool shown, const Translate& tr)
+std::string afterCheckBox(const ControlWords& row, bool checked, const Translate& tr)
 {
-    if (drawing == Drawing::ForceArrows)
-        return say(tr, shown ? SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows shown")
-                             : SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows hidden"));
-    return say(tr, shown ? SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names shown")
-                         : SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names hidden"));
+    const char* words = checked ? row.notice : row.noticeCleared;
+    return words ? say(tr, words) : std::string();
 }
 
 std::vector<std::string_view> sentencesOf(std::string_view text)
@@ -344,34 +296,20 @@ std::vector<std::string_view> sentencesOf(std::string_view text)
     return sentences;
 }
 
-std::string describePicture(const SceneState& state, const scene::SceneModel& scene, Motion motion,
-                            const NumberFormat& format, const Translate& tr)
+std::string describePicture(const Readout& now, const NumberFormat& format, const Translate& tr)
 {
-    Sentences words(state, format, tr);
-    words.motion(motion);
-    words.block({"1", state.M1, state.alpha, state.F1, false});
-    words.block({"2", state.M2, state.beta, state.F2, true});
-    // Every force line and every name label is shown or hidden together.
-    words.drawing(scene.lnM1g.visible, scene.lblPictM1g.visible);
+    Sentences words(now, format, tr);
+    words.motion();
+    words.block("1", now.sides[0]);
+    words.block("2", now.sides[1]);
+    words.drawing();
     return words.take();
 }
 
-const std::string& PictureDescriber::describe(const SceneState& state, const scene::SceneModel& scene, Motion motion)
+const std::string& PictureDescriber::describe(const Readout& now)
 {
-    const Inputs now{state.M1,
-                     state.M2,
-                     state.alpha,
-                     state.beta,
-                     state.g,
-                     state.F1,
-                     state.F2,
-                     state.T,
-                     state.accel,
-                     scene.lnM1g.visible,
-                     scene.lblPictM1g.visible,
-                     motion};
     if (described_ != now) {
-        text_ = describePicture(state, scene, motion, format_, tr_);
+        text_ = describePicture(now, format_, tr_);
         described_ = now;
     }
     return text_;

@@ -1,9 +1,12 @@
 // What a screen reader says for the window: numbers with their units in words,
-// and the picture told as sentences. Plain C++, so the words can be checked
-// without a window; every number comes through the window's NumberFormat.
+// what each action did, and the picture told as sentences. Plain C++, so the
+// words can be checked without a window. They read the simulation's readout and
+// work nothing out again; every number comes through the window's NumberFormat.
 #pragma once
 
+#include "a11y/control_words.h"
 #include "sim/number_format.h"
+#include "sim/readout.h"
 
 #include <functional>
 #include <initializer_list>
@@ -12,18 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace slantor::scene {
-struct SceneModel;
-}
-
-namespace slantor::sim {
-struct SceneState;
-}
-
 namespace slantor::a11y {
-
-/// The context of every marked text here, as lupdate lists them.
-inline constexpr const char* kContext = "slantor::a11y";
 
 /// Puts a marked English text into the listener's language: `context` and
 /// `text` as marked, `n` the count that picks a plural form, or -1 for a text
@@ -44,14 +36,12 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
 /// a plain "1" takes the singular in English.
 int countOf(std::string_view shownNumber);
 
-/// The unit a shown number is read with.
-enum class Unit {
-    None, ///< the text is read as it stands (the status line)
-    Kilograms,
-    Degrees,
-    MetresPerSecondSquared,
-    Newtons,
-};
+/// `value` as the window shows a number of `unit`: whole for the sliders'
+/// units, with two decimals for the forces and the acceleration.
+std::string shownNumber(double value, Unit unit, const sim::NumberFormat& format);
+
+/// A marked text of kContext in the listener's language.
+std::string say(const Translate& tr, const char* text, std::initializer_list<std::string_view> args = {});
 
 /// A number as the window shows it, followed by its unit in words: "34.68
 /// newtons", "1 kilogram", "45 degrees". Only a plain "1" takes the singular.
@@ -76,75 +66,49 @@ std::string unitWords(std::string_view shownNumber, Unit unit, const Translate& 
 // the parts: at Orca's default punctuation level ("most") a colon, a semicolon
 // or a minus sign is read out as a word.
 
-/// The numbers beside the sliders that moving a slider can change, as the
-/// window shows them.
-struct Readings {
-    std::string tension; ///< T, shown in both mass frames [N]
-    std::string normal1; ///< N1 [N]
-    std::string normal2; ///< N2 [N]
-};
-
-/// After a slider has moved: its value with the unit, then each reading that
-/// differs from what was heard before, the tension first, as it pulls on both
-/// blocks: "10 kilograms, tension 46.24 newtons, normal force on M2 69.37
-/// newtons". The picture's own numbers are left to its description, to keep
-/// the notice of a key press short.
-std::string afterSliderMove(std::string_view spokenValue, const Readings& heard, const Readings& now,
-                            const Translate& tr = untranslated);
+/// After a slider has moved: `lead`, then each number of the window's boxes
+/// that differs between `heard` and `now`, in the order of kControls, each
+/// wording once: "10 kilograms, tension 46.24 newtons, normal force on M2
+/// 69.37 newtons". `lead` is the slider's value with its unit, or only the
+/// unit when the slider has the focus, as a reader says its number itself
+/// then. The picture's own numbers are left to its description, to keep the
+/// notice of a key press short.
+std::string afterSliderMove(std::string_view lead, const sim::Readout& heard, const sim::Readout& now,
+                            const sim::NumberFormat& format, const Translate& tr = untranslated);
 
 /// After Start: the size of the acceleration as the window shows it, with the
 /// unit, and what the blocks do: "2.31 metres per second squared, block 1
 /// moves up plane 1", or "0.00 metres per second squared, the blocks stay at
-/// rest" when the acceleration is too small to move them. The direction is
-/// told in words, so no minus sign is read.
-std::string afterStart(double accel, const sim::NumberFormat& format, const Translate& tr = untranslated);
+/// rest" when Start leaves them at rest. The direction is told in words, so no
+/// minus sign is read.
+std::string afterStart(const sim::Readout& now, const sim::NumberFormat& format, const Translate& tr = untranslated);
 
 /// When the blocks have stopped and the inputs wait for Reset: "The motion has
 /// ended, press Reset to continue".
 std::string afterMotionEnded(const Translate& tr = untranslated);
 
-/// The four sliders' values as the window shows them ("5", "45").
-struct SliderValues {
-    std::string mass1;
-    std::string angle1;
-    std::string mass2;
-    std::string angle2;
-};
-
 /// After Reset: "Start values restored, both masses 5 kilograms, both angles
 /// 45 degrees"; each value by its own when the two sides differ.
-std::string afterReset(const SliderValues& values, const Translate& tr = untranslated);
+std::string afterReset(const sim::Readout& now, const sim::NumberFormat& format, const Translate& tr = untranslated);
 
-/// What a check box shows or hides in the picture.
-enum class Drawing {
-    ForceArrows, ///< Show Forces
-    ForceNames,  ///< Show Labels
-};
-
-/// After a check box has changed: "Force arrows hidden", "Force names shown".
-std::string afterCheckBox(Drawing drawing, bool shown, const Translate& tr = untranslated);
+/// After the check box `row` has changed: what its state now shows or hides
+/// in the picture, "Force arrows hidden".
+std::string afterCheckBox(const ControlWords& row, bool checked, const Translate& tr = untranslated);
 
 /// The sentences of a text made of whole sentences, each but the last ending
 /// in a full stop and a blank, without that blank: the picture's description,
 /// one sentence to a line for a reader's review commands.
 std::vector<std::string_view> sentencesOf(std::string_view text);
 
-/// How the blocks stand, as far as the picture's words go.
-enum class Motion {
-    AtRest,  ///< before Start, after Reset, or after a Start too weak to move them
-    Moving,  ///< the motion timer is ticking
-    Stopped, ///< the motion has ended and the inputs wait for Reset
-};
-
 /// The picture in sentences: which way the blocks move, each block's mass,
 /// plane and four forces with their directions, and which arrows and names are
 /// drawn. Forces that show as zero are given without a direction.
-std::string describePicture(const sim::SceneState& state, const scene::SceneModel& scene, Motion motion,
-                            const sim::NumberFormat& format, const Translate& tr = untranslated);
+std::string describePicture(const sim::Readout& now, const sim::NumberFormat& format,
+                            const Translate& tr = untranslated);
 
 /// describePicture with a memory: the motion redraws the diagrams every 40 ms
-/// with unchanged forces, so the words are built again only when something
-/// they mention has changed.
+/// with unchanged forces, so the words are built again only when the readout
+/// has changed.
 class PictureDescriber {
 public:
     explicit PictureDescriber(sim::NumberFormat format, Translate tr = untranslated)
@@ -154,22 +118,12 @@ public:
     }
 
     /// The words for the picture as it stands now.
-    const std::string& describe(const sim::SceneState& state, const scene::SceneModel& scene, Motion motion);
+    const std::string& describe(const sim::Readout& now);
 
 private:
-    /// Everything describePicture reads.
-    struct Inputs {
-        int M1, M2;
-        float alpha, beta;
-        double g, F1, F2, T, accel;
-        bool forcesShown, labelsShown;
-        Motion motion;
-        friend bool operator==(const Inputs&, const Inputs&) = default;
-    };
-
     sim::NumberFormat format_;
     Translate tr_;
-    std::optional<Inputs> described_;
+    std::optional<sim::Readout> described_;
     std::string text_;
 };
 

@@ -13,7 +13,6 @@
 #include <QMainWindow>
 
 #include <functional>
-#include <memory>
 
 class QCheckBox;
 class QGroupBox;
@@ -25,13 +24,13 @@ class PictureBox;
 }
 
 namespace slantor::a11y {
-class Announcer;
 class Notices;
-} // namespace slantor::a11y
+}
 
 namespace slantor::app {
 
 class SliderBar;
+class StatusLine;
 class ValueBox;
 
 class VuvaVedIzo1 : public QMainWindow {
@@ -39,10 +38,9 @@ class VuvaVedIzo1 : public QMainWindow {
 
 public:
     /// Creates the window at its design layout and runs the load sequence.
+    /// The start-up installs the accessible interfaces before (see
+    /// accessible_controls.h).
     explicit VuvaVedIzo1(QWidget* parent = nullptr);
-    /// The same window, handing its accessibility events to `announcer`,
-    /// which must outlive it.
-    explicit VuvaVedIzo1(a11y::Announcer& announcer, QWidget* parent = nullptr);
     ~VuvaVedIzo1() override;
 
     const scene::SceneModel& scene() const { return scene_; }
@@ -54,8 +52,6 @@ protected:
 private:
     using Handler = void (sim::Simulation::*)();
 
-    VuvaVedIzo1(std::unique_ptr<a11y::Announcer> ownAnnouncer, a11y::Announcer* announcer, QWidget* parent);
-
     struct AccelerationRow {
         QLabel* caption;
         ValueBox* value;
@@ -66,7 +62,7 @@ private:
     /// stacks them, orders them for the keyboard and wires them afterwards.
     struct ClientArea {
         QLabel* title;
-        ValueBox* status;
+        StatusLine* status;
         AccelerationRow acceleration;
         QPushButton* start;
         QGroupBox* frameM1;
@@ -95,14 +91,11 @@ private:
     /// once the outermost handler has finished, has the narrator `tell` what
     /// it did, applies the locks it set, and announces what has changed.
     void run(Handler handler, const std::function<void()>& tell = {});
-    /// How the blocks stand, as the picture's words tell it.
-    a11y::Motion motion() const;
 
     sim::NumberFormat format_; ///< in the user's locale
     scene::SceneModel scene_;
     WidgetControls controls_; ///< before simulation_, which holds on to it
     sim::Simulation simulation_;
-    std::unique_ptr<a11y::Announcer> ownAnnouncer_;
     a11y::Narrator narrator_;
     scene::PictureBox* picture_ = nullptr;
     a11y::Notices* notices_ = nullptr; ///< in the status line

@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/accessible_controls.h"
 #include "app/main_window.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int runSlantor(int& argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(SLANTOR_APP_ID));
     QApplication application(argc, argv);
     installTranslations(application);
+    installAccessibleInterfaces();
     VuvaVedIzo1 window;
     window.show();
     return QApplication::exec();

@@ -1,7 +1,5 @@
 #include "app/slider_bar.h"
 
-#include "a11y/accessible_interfaces.h"
-
 #include <QKeyEvent>
 
 namespace slantor::app {
@@ -21,16 +19,6 @@ SliderBar::SliderBar(int minimum, int maximum, int smallStep, int largeStep, int
     // dragged thumb, not for the positions the thumb passes.
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-QString SliderBar::spokenValue() const
-{
-    return QString::fromStdString(a11y::withUnit(format_.whole(value()), unit_, a11y::translated));
-}
-
-QString SliderBar::spokenUnit() const
-{
-    return QString::fromStdString(a11y::unitWords(format_.whole(value()), unit_, a11y::translated));
 }
 
 void SliderBar::keyPressEvent(QKeyEvent* event)

@@ -3,16 +3,17 @@
 // drawn around them.
 #pragma once
 
-#include "a11y/spoken_control.h"
-#include "a11y/spoken_text.h"
+#include "a11y/control_words.h"
 #include "sim/number_format.h"
 
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <string>
+
 namespace slantor::app {
 
-class SliderBar : public QScrollBar, public a11y::SpokenSlider {
+class SliderBar : public QScrollBar {
     Q_OBJECT
 
 public:
@@ -21,10 +22,10 @@ public:
     SliderBar(int minimum, int maximum, int smallStep, int largeStep, int value, const QString& what, a11y::Unit unit,
               sim::NumberFormat format, QWidget* parent);
 
-    /// The value as a listener hears it: "45 degrees".
-    QString spokenValue() const override;
-    /// The unit as it goes with the value: "degrees", "kilogram".
-    QString spokenUnit() const override;
+    /// The unit its value is read with.
+    a11y::Unit unit() const { return unit_; }
+    /// The value as the window shows numbers: "45".
+    std::string shownValue() const { return format_.whole(value()); }
 
 protected:
     /// Right and Page Down raise the value, Left and Page Up lower it. Qt's own
@@ -38,7 +39,7 @@ private:
 
 /// A caption-less, disabled button drawn 4 pixels outside a slider as its
 /// raised border. It is only decoration: a screen reader does not find it.
-class SliderBorder : public QPushButton, public a11y::Decoration {
+class SliderBorder : public QPushButton {
     Q_OBJECT
 
 public:

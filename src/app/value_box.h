@@ -1,31 +1,37 @@
-// A value box: a label that shows one number. For a screen reader it names
-// what the number is and reads it with its unit.
+// The boxes that show text the program writes: a value box shows one number,
+// which a screen reader hears named with what it is and its unit; the status
+// line shows a sentence, and a screen reader hears the notices inside it.
 #pragma once
 
-#include "a11y/spoken_control.h"
+#include "a11y/control_words.h"
 
 #include <QLabel>
 
 namespace slantor::app {
 
-class ValueBox : public QLabel, public a11y::SpokenValueBox {
+class ValueBox : public QLabel {
     Q_OBJECT
 
 public:
     /// `what` says what the box shows ("Tension on M1"); its number is read
-    /// with `unit`. A box with Unit::None is read as its text alone.
+    /// with `unit`.
     ValueBox(const QString& what, a11y::Unit unit, QWidget* parent);
-
-    /// What a listener hears: "Tension on M1: 34.68 newtons", or "Acceleration"
-    /// while the box is empty; the text itself for a box without a unit.
-    QString spokenName() const override;
 
     /// What the box shows, in words ("Tension on M1").
     QString what() const { return accessibleName(); }
-    a11y::Unit unit() const override { return unit_; }
+    a11y::Unit unit() const { return unit_; }
 
 private:
     a11y::Unit unit_;
+};
+
+/// The line at the foot of the window that says what to do next.
+class StatusLine : public QLabel {
+    Q_OBJECT
+
+public:
+    /// `what` names the line for a screen reader that asks for it.
+    StatusLine(const QString& what, QWidget* parent);
 };
 
 } // namespace slantor::app

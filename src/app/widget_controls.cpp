@@ -1,11 +1,11 @@
 #include "app/widget_controls.h"
 
 #include "app/slider_bar.h"
-#include "app/value_box.h"
 #include "sim/simulation.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QString>
 
 #include <string>
@@ -32,7 +32,7 @@ void WidgetControls::attach(sim::CheckBox box, QCheckBox* check)
     checkBoxes_[index(box)] = check;
 }
 
-void WidgetControls::attach(sim::Caption caption, ValueBox* box)
+void WidgetControls::attach(sim::Caption caption, QLabel* box)
 {
     valueBoxes_[index(caption)] = box;
 }
@@ -60,7 +60,7 @@ bool WidgetControls::isChecked(sim::CheckBox box) const
 
 void WidgetControls::setCaption(sim::Caption caption, std::string_view text)
 {
-    ValueBox* label = valueBoxes_[index(caption)];
+    QLabel* label = valueBoxes_[index(caption)];
     // The status line's texts are the catalogue's; every other box shows a number.
     const QString newText =
         caption == sim::Caption::lblStatus ? statusText(text) : QString::fromUtf8(text.data(), qsizetype(text.size()));

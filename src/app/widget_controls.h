@@ -16,6 +16,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QObject;
 class QTimer;
 class QWidget;
@@ -23,7 +24,6 @@ class QWidget;
 namespace slantor::app {
 
 class SliderBar;
-class ValueBox;
 
 /// A status-line text of the simulation (English, one of sim::kStartUpText and
 /// its kin) as the window shows it: in the user's language where a catalogue has it.
@@ -39,7 +39,8 @@ public:
     /// the window's children outlive the window's members.
     void attach(sim::Slider slider, SliderBar* bar);
     void attach(sim::CheckBox box, QCheckBox* check);
-    void attach(sim::Caption caption, ValueBox* box);
+    /// A value box, or the status line.
+    void attach(sim::Caption caption, QLabel* box);
     void attach(sim::Lockable control, QWidget* widget);
 
     /// The slider the window wires to `slider`'s change handler.
@@ -50,8 +51,10 @@ public:
     QWidget* lockable(sim::Lockable control) const { return lockables_[index(control)]; }
     /// The sliders, by sim::Slider, for the screen reader to follow.
     const std::array<SliderBar*, 4>& sliders() const { return sliders_; }
+    /// The check boxes, by sim::CheckBox, for the screen reader to follow.
+    const std::array<QCheckBox*, 2>& checkBoxes() const { return checkBoxes_; }
     /// The value boxes and the status line, by sim::Caption, for the screen reader to follow.
-    const std::array<ValueBox*, 10>& valueBoxes() const { return valueBoxes_; }
+    const std::array<QLabel*, 10>& valueBoxes() const { return valueBoxes_; }
     /// The QTimer whose ticks move the blocks.
     QTimer* timer() const { return timer_.timer(); }
 
@@ -81,7 +84,7 @@ private:
     MotionTimer timer_;
     std::array<SliderBar*, 4> sliders_{};    ///< by sim::Slider
     std::array<QCheckBox*, 2> checkBoxes_{}; ///< by sim::CheckBox
-    std::array<ValueBox*, 10> valueBoxes_{}; ///< by sim::Caption
+    std::array<QLabel*, 10> valueBoxes_{};   ///< by sim::Caption
     std::array<QWidget*, 3> lockables_{};    ///< by sim::Lockable
     bool holding_ = false;
     std::vector<std::pair<sim::Lockable, bool>> heldLocks_;

@@ -4,6 +4,7 @@
 // each field where it is bound, and the handlers work on a side through it.
 #pragma once
 
+#include "sim/readout.h"
 #include "sim/scene_state.h"
 #include "sim/window_controls.h"
 
@@ -82,6 +83,7 @@ struct BlockSide {
     scene::LabelElement& alongBox;  ///< the along-plane force's value in the picture [N]
     Caption normalBox;              ///< the normal force's value in the window [N]
     Caption tensionBox;             ///< the cord's tension, shown on the block's side [N]
+    SideReadout& shown;             ///< the side's numbers as the boxes and sliders show them
 
     /// Ends the cord on the block's centre, where the block now stands.
     void joinCord();

@@ -28,6 +28,7 @@ void Simulation::drawForces(BlockSide& side)
     weightShaft.y1 = static_cast<float>(y + kWeightUnitsPerKg * side.mass);
     const double weight = s_.g * side.mass;
     side.weightBox.caption = format_.fixed2(weight);
+    side.shown.weight = weight;
 
     const double cosAngle = std::cos(double{side.angle});
     const double sinAngle = std::sin(double{side.angle});
@@ -35,7 +36,9 @@ void Simulation::drawForces(BlockSide& side)
     const double along = side.alongForce;
     const double normal = weight * sinAngle; // never positive on plane 2, where the angle is negated
     side.alongBox.caption = format_.fixed2(along);
-    controls_.setCaption(side.normalBox, format_.fixed2(side.rightHandSide ? -normal : normal));
+    side.shown.along = along;
+    side.shown.normal = side.rightHandSide ? -normal : normal;
+    controls_.setCaption(side.normalBox, format_.fixed2(side.shown.normal));
 
     // Tips: the normal force away from the plane, the along-plane force down
     // the slope, the tension up the slope towards the pulley.
@@ -47,6 +50,7 @@ void Simulation::drawForces(BlockSide& side)
     side.tensionArrow.shaft.x2 = static_cast<float>(x + sinAngle * s_.T);
     side.tensionArrow.shaft.y2 = static_cast<float>(y - cosAngle * s_.T);
     controls_.setCaption(side.tensionBox, format_.fixed2(s_.T));
+    side.shown.tension = s_.T;
 
     const std::int16_t tailX = toInt16(x);
     const std::int16_t tailY = toInt16(y);
@@ -70,6 +74,7 @@ void Simulation::drawForces(BlockSide& side)
 void Simulation::showForces()
 {
     const bool visible = controls_.isChecked(CheckBox::chkForces);
+    readout_.forcesShown = visible;
     for (auto line : scene::kForceArrowLines)
         (scene_.*line).visible = visible;
 }
@@ -77,6 +82,7 @@ void Simulation::showForces()
 void Simulation::showLabels()
 {
     const bool visible = controls_.isChecked(CheckBox::chkLabels);
+    readout_.labelsShown = visible;
     for (auto name : scene::kForceNameLabels)
         (scene_.*name).visible = visible;
 }

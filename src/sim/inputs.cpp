@@ -49,6 +49,7 @@ void Simulation::Reset_Click()
     // A motion must not go on from the home positions while every box claims
     // the start state.
     controls_.setTimerEnabled(false);
+    readout_.phase = Phase::AtRest;
 
     // Each assignment that changes a slider runs its change handler right here.
     controls_.setSliderValue(Slider::hscAlpha, kStartAngleDegrees);

@@ -16,6 +16,7 @@ void Simulation::cmdStart_Click()
 {
     s_.accel = acceleration(s_.F1, s_.F2, s_.M1, s_.M2);
     controls_.setCaption(Caption::lblAccel, format_.fixed2(s_.accel));
+    readout_.acceleration = s_.accel;
     if (isNegligible(s_.accel))
         return;
 
@@ -26,6 +27,7 @@ void Simulation::cmdStart_Click()
     controls_.setTimerInterval(kTickPeriodMs);
     lockInputs(true);
     controls_.setCaption(Caption::lblStatus, kMovingText);
+    readout_.phase = Phase::Moving;
 }
 
 void Simulation::tmrDeltT_Timer()
@@ -53,8 +55,10 @@ void Simulation::tmrDeltT_Timer()
 
     slide(side1_);
     // Only block 1 is measured, after its full step; this tick still completes.
-    if (distance(s_.xM1, s_.yM1, s_.xM1Start, s_.yM1Start) >= kStopDistance)
+    if (distance(s_.xM1, s_.yM1, s_.xM1Start, s_.yM1Start) >= kStopDistance) {
         controls_.setTimerEnabled(false);
+        readout_.phase = Phase::Ended;
+    }
     drawForces(side1_);
     side1_.joinCord();
 

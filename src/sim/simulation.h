@@ -6,6 +6,7 @@
 
 #include "sim/block_side.h"
 #include "sim/number_format.h"
+#include "sim/readout.h"
 #include "sim/scene_state.h"
 #include "sim/window_controls.h"
 #include "i18n/translatable.h"
@@ -61,6 +62,8 @@ public:
     void tmrDeltT_Timer();  ///< moves both blocks one step and redraws their diagrams
 
     const SceneState& state() const { return s_; }
+    /// What the window shows now, kept up to date by every handler.
+    const Readout& readout() const { return readout_; }
 
 private:
     /// A change on `own`'s side: it is turned or weighed, then its diagram is
@@ -83,6 +86,7 @@ private:
     WindowControls& controls_;
     NumberFormat format_;
     SceneState s_;
+    Readout readout_;
     BlockSide side1_; ///< block 1, on plane 1 left of the apex
     BlockSide side2_; ///< block 2, on plane 2 right of the apex
 };

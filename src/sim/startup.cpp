@@ -79,6 +79,7 @@ Simulation::Simulation(scene::SceneModel& scene, WindowControls& controls, Numbe
              .alongBox = scene_.lblF1,
              .normalBox = Caption::lblN1,
              .tensionBox = Caption::lblRedT,
+             .shown = readout_.sides[0],
              .rightHandSide = false},
       side2_{.massSlider = Slider::hscM2,
              .massBox = Caption::lblM2,
@@ -121,6 +122,7 @@ Simulation::Simulation(scene::SceneModel& scene, WindowControls& controls, Numbe
              .alongBox = scene_.lblF2,
              .normalBox = Caption::lblN2,
              .tensionBox = Caption::lblBlueT,
+             .shown = readout_.sides[1],
              .rightHandSide = true}
 {
 }
@@ -171,12 +173,14 @@ void Simulation::readMass(BlockSide& side)
 {
     side.mass = static_cast<std::int16_t>(controls_.sliderValue(side.massSlider));
     controls_.setCaption(side.massBox, format_.whole(side.mass));
+    side.shown.mass = side.mass;
 }
 
 float Simulation::angleFromSlider(const BlockSide& side)
 {
     const auto degrees = static_cast<std::int16_t>(controls_.sliderValue(side.angleSlider));
     controls_.setCaption(side.angleBox, format_.whole(degrees));
+    side.shown.angleDegrees = degrees;
     // pi is single precision and so is the result: at 60 degrees cos comes out
     // as 0.49999997, which is why 1 kg there shows 4.90 N and not 4.91.
     const int signedDegrees = side.rightHandSide ? -degrees : degrees;

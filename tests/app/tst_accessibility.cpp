@@ -1,12 +1,10 @@
 // The real window as a screen reader finds it: every control's name and value
-// read through Qt's accessibility interfaces, the events the window hands to
-// Qt when they change, and the notices it has a reader say. Offscreen, Qt
-// drops those events, so the window is given an Announcer that records them
-// instead. The events Qt's own controls send (a slider's new value, a lock)
-// do not pass through it: reader-atspi counts them on the real bus.
-#include "a11y/announcer.h"
+// read through Qt's accessibility interfaces, the events that reach Qt when
+// they change, the window's and those Qt's own controls send alike, and the
+// notices it has a reader say. The events are recorded through Qt's own hook.
 #include "a11y/narrator.h"
 #include "app/main_window.h"
+#include "accessibility_recorder.h"
 #include "window_probe.h"
 
 #include <QAbstractButton>
@@ -22,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -43,108 +42,10 @@ const QStringList kValueBoxes{"lblM1",   "lblAlpha", "lblN1",    "lblRedT",  "lb
 /// The numbers drawn in the picture, as its accessible children.
 constexpr int kPictureValues = 4;
 
-/// Which text of an interface an event says has changed.
-QAccessible::Text changedText(QAccessible::Event type)
-{
-    switch (type) {
-    case QAccessible::ValueChanged:
-        return QAccessible::Value;
-    case QAccessible::DescriptionChanged:
-        return QAccessible::Description;
-    default:
-        break;
-    }
-    return QAccessible::Name;
-}
-
-QString nameOfObject(const QObject* object)
-{
-    return object ? object->objectName() : QStringLiteral("<no object>");
-}
-
-QString textName(QAccessible::Text text)
-{
-    switch (text) {
-    case QAccessible::Value:
-        return QStringLiteral("Value");
-    case QAccessible::Description:
-        return QStringLiteral("Description");
-    default:
-        break;
-    }
-    return QStringLiteral("Name");
-}
-
-/// "lblM1/Name", "Picture1[2]/Name": one text of one control.
 QString key(const QString& control, int child, QAccessible::Text text)
 {
-    const QString who = child < 0 ? control : QStringLiteral("%1[%2]").arg(control).arg(child);
-    return who + QLatin1Char('/') + textName(text);
+    return AccessibilityRecorder::key(control, child, text);
 }
-
-/// What the window handed to Qt: which text of which control changed, and
-/// what that text read at that moment.
-struct Heard {
-    QString key;
-    QString text;
-    QVariant value; ///< a value change's value
-};
-
-class RecordingAnnouncer : public a11y::Announcer {
-public:
-    void announce(QAccessibleEvent& event) override
-    {
-        QAccessibleInterface* iface = event.accessibleInterface();
-        if (event.type() == QAccessible::ObjectShow && iface && iface->role() == QAccessible::Notification) {
-            notices << iface->text(QAccessible::Name);
-            const QWidget* start = window ? control(*window, "cmdStart") : nullptr;
-            startEnabledAtNotice << (start && start->isEnabled());
-            return;
-        }
-        const QAccessible::Text text = changedText(event.type());
-        const QString control = nameOfObject(event.object());
-        Heard heard{key(control, event.child(), text), QString(), QVariant()};
-        if (QAccessibleInterface* iface = event.accessibleInterface())
-            heard.text = iface->text(text);
-        if (event.type() == QAccessible::ValueChanged)
-            heard.value = static_cast<QAccessibleValueChangeEvent&>(event).value();
-        log.append(heard);
-    }
-
-    QStringList keys() const
-    {
-        QStringList keys;
-        for (const Heard& heard : log)
-            keys << heard.key;
-        return keys;
-    }
-
-    /// The text heard for `key`, or a note that it was not announced.
-    QString textOf(const QString& key) const
-    {
-        for (const Heard& heard : log) {
-            if (heard.key == key)
-                return heard.text;
-        }
-        return QStringLiteral("<%1 not announced>").arg(key);
-    }
-
-    void clear()
-    {
-        log.clear();
-        notices.clear();
-        startEnabledAtNotice.clear();
-    }
-
-    QList<Heard> log;
-    /// What the notices said, in order.
-    QStringList notices;
-    /// Whether Start took input when each notice reached Qt: Qt sends the
-    /// state events of a lock when it is applied.
-    QList<bool> startEnabledAtNotice;
-    /// The window whose Start is looked at.
-    const QWidget* window = nullptr;
-};
 
 QAccessibleInterface* accessible(const QObject& root, const QString& name)
 {
@@ -166,7 +67,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void initTestCase();
     void init();
     void cleanup();
     void controlsAreNamedWithTheirValues_data();
@@ -183,6 +84,8 @@ private slots:
     void startIsToldBeforeTheLocks();
     void motionEndIsToldAfterStart();
     void heldKeyIsToldWhenItPauses();
+    void valueActionTakesAnyNumber_data();
+    void valueActionTakesAnyNumber();
     void everyWayOfTickingABoxWorks_data();
     void everyWayOfTickingABoxWorks();
     void lockedControlsRefuseActions();
@@ -197,7 +100,7 @@ private:
     QMap<QString, QString> spokenTexts() const;
     /// Fails unless exactly the texts that differ between `before` and now
     /// were announced, each once, with the text it now has; a slider's value
-    /// is left to the slider, and must not be announced by the window.
+    /// by the slider itself.
     void verifyAnnouncedChanges(const QMap<QString, QString>& before);
     QString nameOf(const char* control) const;
     void click(const char* button);
@@ -205,24 +108,31 @@ private:
     /// Ticks until the motion ends, at most `limit` times; returns the ticks.
     int tickToTheEnd(int limit = 20);
 
-    RecordingAnnouncer announcer_;
+    std::unique_ptr<AccessibilityRecorder> announcer_;
     std::unique_ptr<VuvaVedIzo1> window_;
 };
 
+void TestAccessibility::initTestCase()
+{
+    startUpLikeTheProgram();
+    announcer_ = std::make_unique<AccessibilityRecorder>();
+    QVERIFY2(AccessibilityRecorder::isRecording(), "Qt's accessibility could not be switched on");
+}
+
 void TestAccessibility::init()
 {
-    window_ = std::make_unique<VuvaVedIzo1>(announcer_);
-    announcer_.window = window_.get();
+    window_ = std::make_unique<VuvaVedIzo1>();
+    announcer_->window = window_.get();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    announcer_.clear();
+    announcer_->clear();
 }
 
 void TestAccessibility::cleanup()
 {
-    announcer_.window = nullptr;
+    announcer_->window = nullptr;
     window_.reset();
-    announcer_.clear();
+    announcer_->clear();
 }
 
 QMap<QString, QString> TestAccessibility::spokenTexts() const
@@ -250,15 +160,12 @@ void TestAccessibility::verifyAnnouncedChanges(const QMap<QString, QString>& bef
         if (before.value(it.key()) != it.value())
             changed << it.key();
     }
-    // A slider's new value is announced by the slider itself, and the window
-    // must not repeat it (reader-atspi counts one event per change on the bus).
-    const QStringList sliderValues = changed.filter(QRegularExpression(QStringLiteral("^hsc\\w+/Value$")));
-    for (const QString& value : sliderValues)
-        changed.removeOne(value);
-    QStringList announced = announcer_.keys();
+    // A slider's new value is announced by the slider itself, once, and the
+    // window does not repeat it.
+    QStringList announced = announcer_->keys();
     announced.sort();
     QCOMPARE(announced, changed);
-    for (const Heard& heard : announcer_.log)
+    for (const Heard& heard : announcer_->log)
         QCOMPARE(heard.text, after.value(heard.key));
 }
 
@@ -416,34 +323,36 @@ void TestAccessibility::sliderMoveIsAnnouncedOnce()
     SLANTOR_VERIFY_ANNOUNCED(before);
 
     // The user's own move is told first, then what follows from it; the
-    // slider announces its value itself, and the window does not repeat it.
+    // slider announces its value itself, once, and the window does not repeat it.
     QCOMPARE(accessible(*window_, QStringLiteral("hscM2"))->text(QAccessible::Value), QStringLiteral("10 kilograms"));
-    QVERIFY(!announcer_.keys().contains(QStringLiteral("hscM2/Value")));
-    QCOMPARE(announcer_.notices.size(), 1);
-    QVERIFY2(announcer_.notices.first().startsWith(QLatin1String("10 kilograms, tension ")),
-             qPrintable(announcer_.notices.first()));
-    QCOMPARE(announcer_.textOf("lblM2/Name"), QStringLiteral("Mass M2: 10 kilograms"));
-    QCOMPARE(announcer_.textOf("Picture1[3]/Name"), "Weight W2 of M2: " + shownNumber("98.10") + " newtons");
-    QVERIFY(announcer_.textOf("Picture1/Description").contains(QLatin1String("Block 2, 10 kilograms, on plane 2")));
+    QCOMPARE(announcer_->keys().count(QStringLiteral("hscM2/Value")), 1);
+    QCOMPARE(announcer_->textOf("hscM2/Value"), QStringLiteral("10 kilograms"));
+    QCOMPARE(announcer_->notices.size(), 1);
+    QVERIFY2(announcer_->notices.first().startsWith(QLatin1String("10 kilograms, tension ")),
+             qPrintable(announcer_->notices.first()));
+    QCOMPARE(announcer_->textOf("lblM2/Name"), QStringLiteral("Mass M2: 10 kilograms"));
+    QCOMPARE(announcer_->textOf("Picture1[3]/Name"), "Weight W2 of M2: " + shownNumber("98.10") + " newtons");
+    QVERIFY(announcer_->textOf("Picture1/Description").contains(QLatin1String("Block 2, 10 kilograms, on plane 2")));
     // Block 1's own boxes and plane 1 have not changed, and are not heard.
     for (const char* silent : {"lblM1/Name", "lblN1/Name", "lblAlpha/Name", "Picture1[0]/Name", "hscM1/Value"})
-        QVERIFY2(!announcer_.keys().contains(QLatin1String(silent)), silent);
+        QVERIFY2(!announcer_->keys().contains(QLatin1String(silent)), silent);
 }
 
 void TestAccessibility::startTicksAndReset()
 {
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
-    announcer_.clear();
+    announcer_->clear();
 
     QMap<QString, QString> before = spokenTexts();
     click("cmdStart");
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_.textOf("lblAccel/Name"), "Acceleration: " + shownNumber("2.31") + " metres per second squared");
-    QCOMPARE(announcer_.textOf("lblStatus/Name"), kMovingText);
-    QVERIFY2(announcer_.textOf("Picture1/Description")
+    QCOMPARE(announcer_->textOf("lblAccel/Name"),
+             "Acceleration: " + shownNumber("2.31") + " metres per second squared");
+    QCOMPARE(announcer_->textOf("lblStatus/Name"), kMovingText);
+    QVERIFY2(announcer_->textOf("Picture1/Description")
                  .startsWith("Block 1 slides up plane 1 and block 2 down plane 2, accelerating at " +
                              shownNumber("2.31") + " metres per second squared."),
-             qPrintable(announcer_.textOf("Picture1/Description")));
+             qPrintable(announcer_->textOf("Picture1/Description")));
 
     // While the blocks move the forces stay as they are: a tick is silent,
     // until the one that ends the motion.
@@ -451,7 +360,7 @@ void TestAccessibility::startTicksAndReset()
     QVERIFY(timer && timer->isActive());
     int ticks = 0;
     while (timer->isActive() && ticks < 20) {
-        announcer_.log.clear();
+        announcer_->log.clear();
         before = spokenTexts();
         tick();
         if (QTest::currentTestFailed())
@@ -459,22 +368,22 @@ void TestAccessibility::startTicksAndReset()
         ++ticks;
         SLANTOR_VERIFY_ANNOUNCED(before);
         if (timer->isActive())
-            QVERIFY2(announcer_.log.isEmpty(), qPrintable(announcer_.keys().join(QLatin1String(", "))));
+            QVERIFY2(announcer_->log.isEmpty(), qPrintable(announcer_->keys().join(QLatin1String(", "))));
     }
     QCOMPARE(ticks, 6);
-    QCOMPARE(announcer_.keys(), QStringList{"Picture1/Description"});
-    QVERIFY2(announcer_.log.first().text.startsWith(
+    QCOMPARE(announcer_->keys(), QStringList{"Picture1/Description"});
+    QVERIFY2(announcer_->log.first().text.startsWith(
                  QLatin1String("The motion has ended: block 1 slid up plane 1 and block 2 down plane 2.")),
-             qPrintable(announcer_.log.first().text));
+             qPrintable(announcer_->log.first().text));
 
-    announcer_.log.clear();
+    announcer_->log.clear();
     before = spokenTexts();
     click("Reset");
     SLANTOR_VERIFY_ANNOUNCED(before);
     QCOMPARE(accessible(*window_, QStringLiteral("hscM2"))->text(QAccessible::Value), QStringLiteral("5 kilograms"));
-    QCOMPARE(announcer_.textOf("lblAccel/Name"), QStringLiteral("Acceleration"));
-    QCOMPARE(announcer_.textOf("lblStatus/Name"), kReadyText);
-    QVERIFY(announcer_.textOf("Picture1/Description").startsWith(QLatin1String("The blocks are at rest.")));
+    QCOMPARE(announcer_->textOf("lblAccel/Name"), QStringLiteral("Acceleration"));
+    QCOMPARE(announcer_->textOf("lblStatus/Name"), kReadyText);
+    QVERIFY(announcer_->textOf("Picture1/Description").startsWith(QLatin1String("The blocks are at rest.")));
 }
 
 void TestAccessibility::resetAnnouncesOnlyTheEndResult()
@@ -484,13 +393,13 @@ void TestAccessibility::resetAnnouncesOnlyTheEndResult()
     control<QScrollBar>(*window_, "hscM1")->setValue(7);
     control<QScrollBar>(*window_, "hscM2")->setValue(3);
     control<QScrollBar>(*window_, "hscAlpha")->setValue(30);
-    announcer_.clear();
+    announcer_->clear();
 
     const QMap<QString, QString> before = spokenTexts();
     click("Reset");
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_.textOf("lblRedT/Name"), "Tension on M1: " + shownNumber("34.68") + " newtons");
-    QCOMPARE(announcer_.keys().count(QStringLiteral("Picture1/Description")), 1);
+    QCOMPARE(announcer_->textOf("lblRedT/Name"), "Tension on M1: " + shownNumber("34.68") + " newtons");
+    QCOMPARE(announcer_->keys().count(QStringLiteral("Picture1/Description")), 1);
 }
 
 void TestAccessibility::nothingChangedNothingAnnounced()
@@ -499,27 +408,27 @@ void TestAccessibility::nothingChangedNothingAnnounced()
     QMap<QString, QString> before = spokenTexts();
     click("cmdStart");
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_.keys(), QStringList{"lblAccel/Name"});
-    QCOMPARE(announcer_.log.first().text, "Acceleration: " + shownNumber("0.00") + " metres per second squared");
+    QCOMPARE(announcer_->keys(), QStringList{"lblAccel/Name"});
+    QCOMPARE(announcer_->log.first().text, "Acceleration: " + shownNumber("0.00") + " metres per second squared");
 
     // Pressed again, it writes the same number: nothing to hear.
-    announcer_.log.clear();
+    announcer_->log.clear();
     click("cmdStart");
-    QVERIFY2(announcer_.log.isEmpty(), qPrintable(announcer_.keys().join(QLatin1String(", "))));
+    QVERIFY2(announcer_->log.isEmpty(), qPrintable(announcer_->keys().join(QLatin1String(", "))));
 
     // Hiding the arrows changes only the picture's words.
     before = spokenTexts();
     auto* forces = control<QAbstractButton>(*window_, "chkForces");
     QTest::mouseClick(forces, Qt::LeftButton, {}, forces->rect().center());
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_.keys(), QStringList{"Picture1/Description"});
-    QVERIFY(announcer_.log.first().text.contains(QLatin1String("The force arrows are hidden")));
+    QCOMPARE(announcer_->keys(), QStringList{"Picture1/Description"});
+    QVERIFY(announcer_->log.first().text.contains(QLatin1String("The force arrows are hidden")));
 }
 
 void TestAccessibility::germanLocaleReadsDecimalCommas()
 {
     if (QLocale::system().decimalPoint() != QLatin1String(","))
-        QSKIP("needs a locale with a decimal comma: the ctest entry app-accessibility-de sets one");
+        QSKIP("needs a locale with a decimal comma: the ctest entry app-accessibility-it sets one");
     QCOMPARE(nameOf("lblRedT"), QStringLiteral("Tension on M1: 34,68 newtons"));
     QAccessibleInterface* picture = accessible(*window_, QStringLiteral("Picture1"));
     QCOMPARE(picture->child(0)->text(QAccessible::Name), QStringLiteral("Force F1 along plane 1: 34,68 newtons"));
@@ -535,10 +444,13 @@ void TestAccessibility::eachActionIsToldInANotice_data()
     QTest::addColumn<QStringList>("notices");
 
     // clang-format off
+    // A reader says the focused slider's new number itself: the notice goes on with the unit.
     QTest::newRow("Page Down on Mass M2")
-        << "page down" << QStringList{"7 kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons"};
+        << "page down" << QStringList{"kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons"};
     QTest::newRow("Right arrow on the angle of plane 2")
-        << "right arrow" << QStringList{"46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons"};
+        << "right arrow" << QStringList{"degrees, tension 34.38 newtons, normal force on M2 35.28 newtons"};
+    QTest::newRow("Value of Mass M2 set by a client, without the focus")
+        << "value" << QStringList{"7 kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons"};
     QTest::newRow("Start with block 2 heavier, and the end of the motion")
         << "start moving"
         << QStringList{"2.31 metres per second squared, block 1 moves up plane 1",
@@ -569,9 +481,12 @@ void TestAccessibility::eachActionIsToldInANotice()
         keyOn("hscM2", Qt::Key_PageDown);
     } else if (action == QLatin1String("right arrow")) {
         keyOn("hscBeta", Qt::Key_Right);
+    } else if (action == QLatin1String("value")) {
+        control(*window_, "cmdStart")->setFocus();
+        accessible(*window_, QStringLiteral("hscM2"))->valueInterface()->setCurrentValue(7);
     } else if (action == QLatin1String("start moving")) {
         control<QScrollBar>(*window_, "hscM2")->setValue(10);
-        announcer_.clear();
+        announcer_->clear();
         click("cmdStart");
     } else if (action == QLatin1String("start balanced")) {
         click("cmdStart");
@@ -579,11 +494,11 @@ void TestAccessibility::eachActionIsToldInANotice()
         control<QScrollBar>(*window_, "hscM2")->setValue(10);
         click("cmdStart");
         QCOMPARE(tickToTheEnd(), 6);
-        announcer_.clear();
+        announcer_->clear();
         click("Reset");
     } else if (action == QLatin1String("space forces")) {
         keyOn("chkForces", Qt::Key_Space);
-        QTRY_COMPARE(announcer_.notices.size(), 1);
+        QTRY_COMPARE(announcer_->notices.size(), 1);
         QTest::keyClick(control(*window_, "chkForces"), Qt::Key_Space);
     } else {
         keyOn("chkLabels", Qt::Key_Space);
@@ -592,34 +507,34 @@ void TestAccessibility::eachActionIsToldInANotice()
     QStringList expected;
     for (const QString& notice : std::as_const(notices))
         expected << shownNumber(qPrintable(notice));
-    QTRY_COMPARE(announcer_.notices, expected);
+    QTRY_COMPARE(announcer_->notices, expected);
     // Nothing more follows once a moment has passed.
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    QCOMPARE(announcer_.notices, expected);
+    QCOMPARE(announcer_->notices, expected);
 }
 
 void TestAccessibility::startIsToldBeforeTheLocks()
 {
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    announcer_.clear();
+    announcer_->clear();
 
     // Qt sends the dozens of state events of a lock when the lock is applied,
     // and Orca handles each before it reads on: Start's notice goes out while
     // Start still takes input, and the lock follows.
     click("cmdStart");
-    QCOMPARE(announcer_.notices.size(), 1);
-    QCOMPARE(announcer_.startEnabledAtNotice, QList<bool>{true});
+    QCOMPARE(announcer_->notices.size(), 1);
+    QCOMPARE(announcer_->startEnabledAtNotice, QList<bool>{true});
     QVERIFY(!control(*window_, "cmdStart")->isEnabled());
     QVERIFY(!control(*window_, "hscM1")->isEnabled());
     QCOMPARE(tickToTheEnd(), 6);
-    QCOMPARE(announcer_.startEnabledAtNotice, (QList<bool>{true, false}));
+    QCOMPARE(announcer_->startEnabledAtNotice, (QList<bool>{true, false}));
 
     // Reset's notice goes out before the unlock.
-    announcer_.clear();
+    announcer_->clear();
     click("Reset");
-    QCOMPARE(announcer_.notices.size(), 1);
-    QCOMPARE(announcer_.startEnabledAtNotice, QList<bool>{false});
+    QCOMPARE(announcer_->notices.size(), 1);
+    QCOMPARE(announcer_->startEnabledAtNotice, QList<bool>{false});
     QVERIFY(control(*window_, "cmdStart")->isEnabled());
     QVERIFY(control(*window_, "hscM1")->isEnabled());
 }
@@ -628,21 +543,21 @@ void TestAccessibility::motionEndIsToldAfterStart()
 {
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    announcer_.clear();
+    announcer_->clear();
 
     click("cmdStart");
     const QString started = shownNumber("2.31 metres per second squared, block 1 moves up plane 1");
-    QCOMPARE(announcer_.notices, QStringList{started});
+    QCOMPARE(announcer_->notices, QStringList{started});
     int ticks = 0;
     auto* timer = window_->findChild<QTimer*>(QStringLiteral("tmrDeltT"));
     while (timer->isActive() && ticks < 20) {
         // Only the tick that ends the motion adds a notice.
-        QCOMPARE(announcer_.notices.size(), 1);
+        QCOMPARE(announcer_->notices.size(), 1);
         tick();
         ++ticks;
     }
     QCOMPARE(ticks, 6);
-    QCOMPARE(announcer_.notices,
+    QCOMPARE(announcer_->notices,
              (QStringList{started, QStringLiteral("The motion has ended, press Reset to continue")}));
 }
 
@@ -656,19 +571,58 @@ void TestAccessibility::heldKeyIsToldWhenItPauses()
     QCOMPARE(slider->value(), 10);
 
     // The first step is told at once; the rest once the key pauses, as one.
-    const QString first = shownNumber("6 kilograms, tension 37.84 newtons, normal force on M1 41.62 newtons");
-    QCOMPARE(announcer_.notices, QStringList{first});
-    const QString last = shownNumber("10 kilograms, tension 46.24 newtons, normal force on M1 69.37 newtons");
-    QTRY_COMPARE(announcer_.notices, (QStringList{first, last}));
+    // The slider has the focus: a reader says its numbers from its own value
+    // events, and the notices go on from there.
+    const QString first = shownNumber("kilograms, tension 37.84 newtons, normal force on M1 41.62 newtons");
+    QCOMPARE(announcer_->notices, QStringList{first});
+    const QString last = shownNumber("kilograms, tension 46.24 newtons, normal force on M1 69.37 newtons");
+    QTRY_COMPARE(announcer_->notices, (QStringList{first, last}));
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    QCOMPARE(announcer_.notices.size(), 2);
+    QCOMPARE(announcer_->notices.size(), 2);
 
     // A step after the pause is told at once again, with only what it changes.
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
     QTest::keyClick(slider, Qt::Key_Left);
-    QCOMPARE(announcer_.notices.size(), 3);
-    QCOMPARE(announcer_.notices.last(),
-             shownNumber("9 kilograms, tension 44.59 newtons, normal force on M1 62.43 newtons"));
+    QCOMPARE(announcer_->notices.size(), 3);
+    QCOMPARE(announcer_->notices.last(),
+             shownNumber("kilograms, tension 44.59 newtons, normal force on M1 62.43 newtons"));
+    // Each step's number reached the reader once, from the slider itself.
+    QStringList values;
+    for (const Heard& heard : std::as_const(announcer_->log)) {
+        if (heard.key == QLatin1String("hscM1/Value"))
+            values << heard.text;
+    }
+    QCOMPARE(values,
+             (QStringList{"6 kilograms", "7 kilograms", "8 kilograms", "9 kilograms", "10 kilograms", "9 kilograms"}));
+}
+
+void TestAccessibility::valueActionTakesAnyNumber_data()
+{
+    QTest::addColumn<QVariant>("sent");
+    QTest::addColumn<int>("mass");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("a whole number") << QVariant(7) << 7;
+    QTest::newRow("a fraction rounds") << QVariant(6.6) << 7;
+    QTest::newRow("beyond the top") << QVariant(11) << 10;
+    QTest::newRow("below the bottom") << QVariant(-3) << 0;
+    QTest::newRow("+inf goes to the top") << QVariant(infinity) << 10;
+    QTest::newRow("-inf goes to the bottom") << QVariant(-infinity) << 0;
+    QTest::newRow("the largest double goes to the top") << QVariant(std::numeric_limits<double>::max()) << 10;
+    QTest::newRow("NaN changes nothing") << QVariant(std::numeric_limits<double>::quiet_NaN()) << 5;
+    QTest::newRow("a text that is no number changes nothing") << QVariant(QStringLiteral("heavy")) << 5;
+}
+
+void TestAccessibility::valueActionTakesAnyNumber()
+{
+    QFETCH(QVariant, sent);
+    QFETCH(int, mass);
+
+    accessible(*window_, QStringLiteral("hscM2"))->valueInterface()->setCurrentValue(sent);
+    QCOMPARE(control<QScrollBar>(*window_, "hscM2")->value(), mass);
+    // The boxes follow the slider through its change handler, or stay as they were.
+    QCOMPARE(nameOf("lblM2"), QStringLiteral("Mass M2: %1 kilograms").arg(mass));
+    QCOMPARE(announcer_->notices.isEmpty(), mass == 5);
 }
 
 void TestAccessibility::everyWayOfTickingABoxWorks_data()
@@ -718,15 +672,15 @@ void TestAccessibility::everyWayOfTickingABoxWorks()
     QVERIFY(!check->isChecked());
     const QString after = picture->text(QAccessible::Description);
     QVERIFY2(after.contains(drawnWords), qPrintable(after));
-    QCOMPARE(announcer_.textOf("Picture1/Description"), after);
+    QCOMPARE(announcer_->textOf("Picture1/Description"), after);
     const bool arrows = box == QLatin1String("chkForces");
     QCOMPARE(arrows ? window_->scene().lnM1g.visible : window_->scene().lblPictM1g.visible, false);
-    QTRY_COMPARE(announcer_.notices, QStringList{hidden});
+    QTRY_COMPARE(announcer_->notices, QStringList{hidden});
 
     tickIt();
     QVERIFY(check->isChecked());
     QCOMPARE(picture->text(QAccessible::Description), before);
-    QTRY_COMPARE(announcer_.notices, (QStringList{hidden, shown}));
+    QTRY_COMPARE(announcer_->notices, (QStringList{hidden, shown}));
 }
 
 void TestAccessibility::lockedControlsRefuseActions()
@@ -739,15 +693,15 @@ void TestAccessibility::lockedControlsRefuseActions()
     mass2->valueInterface()->setCurrentValue(10);
     QCOMPARE(control<QScrollBar>(*window_, "hscM2")->value(), 10);
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    announcer_.clear();
+    announcer_->clear();
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     auto* timer = window_->findChild<QTimer*>(QStringLiteral("tmrDeltT"));
     QTRY_VERIFY(timer->isActive());
     QTRY_VERIFY(!timer->isActive());
-    QCOMPARE(announcer_.notices.size(), 2);
+    QCOMPARE(announcer_->notices.size(), 2);
 
     // Locked, they refuse it, as they refuse the user.
-    announcer_.clear();
+    announcer_->clear();
     for (const QString& name : kSliders) {
         QAccessibleInterface* slider = accessible(*window_, name);
         const int value = control<QScrollBar>(*window_, qPrintable(name))->value();
@@ -759,8 +713,8 @@ void TestAccessibility::lockedControlsRefuseActions()
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(300);
     QVERIFY(!timer->isActive());
-    QVERIFY2(announcer_.notices.isEmpty(), qPrintable(announcer_.notices.join(QLatin1String(" | "))));
-    QVERIFY2(announcer_.log.isEmpty(), qPrintable(announcer_.keys().join(QLatin1String(", "))));
+    QVERIFY2(announcer_->notices.isEmpty(), qPrintable(announcer_->notices.join(QLatin1String(" | "))));
+    QVERIFY2(announcer_->log.isEmpty(), qPrintable(announcer_->keys().join(QLatin1String(", "))));
 
     // Reset is not locked: its Press resets.
     accessible(*window_, QStringLiteral("Reset"))
@@ -779,13 +733,13 @@ void TestAccessibility::noticesAreChildrenOfTheStatusLine()
     auto* forces = control<QCheckBox>(*window_, "chkForces");
     for (int toggle = 0; toggle < 40; ++toggle) {
         forces->toggle();
-        QTRY_COMPARE(announcer_.notices.size(), toggle + 1);
+        QTRY_COMPARE(announcer_->notices.size(), toggle + 1);
         // Only the latest notice is in the tree, as the status line's child.
         QCOMPARE(status->childCount(), 1);
         QAccessibleInterface* notice = status->child(0);
         QVERIFY(notice && notice->isValid());
         QCOMPARE(notice->role(), QAccessible::Notification);
-        QCOMPARE(notice->text(QAccessible::Name), announcer_.notices.last());
+        QCOMPARE(notice->text(QAccessible::Name), announcer_->notices.last());
         QCOMPARE(notice->parent(), status);
         QCOMPARE(status->indexOfChild(notice), 0);
         // Nothing to see, nothing to focus.
@@ -793,7 +747,7 @@ void TestAccessibility::noticesAreChildrenOfTheStatusLine()
         QVERIFY(!notice->state().focusable);
         QVERIFY(!notice->state().invisible);
     }
-    QCOMPARE(announcer_.notices.last(), QStringLiteral("Force arrows shown"));
+    QCOMPARE(announcer_->notices.last(), QStringLiteral("Force arrows shown"));
 }
 
 void TestAccessibility::decorationsAreLeftOutOfTheTree()
@@ -879,7 +833,7 @@ void TestAccessibility::sliderDescriptionIsItsUnit()
     const QMap<QString, QString> before = spokenTexts();
     control<QScrollBar>(*window_, "hscM1")->setValue(1);
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_.textOf("hscM1/Description"), QStringLiteral("kilogram"));
+    QCOMPARE(announcer_->textOf("hscM1/Description"), QStringLiteral("kilogram"));
 }
 
 } // namespace slantor::testing

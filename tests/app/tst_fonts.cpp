@@ -65,7 +65,7 @@ class TestFonts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void initTestCase() { startUpLikeTheProgram(); }
     void firstInstalled_data();
     void firstInstalled();
     void looksAskForTheInstalledFamily();

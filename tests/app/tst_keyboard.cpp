@@ -49,7 +49,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void initTestCase() { startUpLikeTheProgram(); }
     void init();
     void cleanup();
     void startHoldsTheFocus();

@@ -8,6 +8,7 @@
 //
 // EXPECTED_CATALOGUE names the catalogue the run must find ("de", "pt_BR"),
 // or is empty where English must stay.
+#include "a11y/control_words.h"
 #include "a11y/notices.h"
 #include "app/main_window.h"
 #include "app/program.h"
@@ -222,6 +223,14 @@ QChar accessKey(const QString& text)
 
 } // namespace
 
+/// True for a unit's symbol beside its box, as the code writes it ("Kg").
+bool isUnitSymbol(const QString& text)
+{
+    return std::any_of(a11y::kUnits.begin(), a11y::kUnits.end(), [&](const a11y::UnitWords& unit) {
+        return unit.unit != a11y::Unit::None && text == QString::fromUtf8(unit.symbol);
+    });
+}
+
 class TestLanguage : public QObject {
     Q_OBJECT
 
@@ -253,7 +262,7 @@ private:
 
 void TestLanguage::initTestCase()
 {
-    dropOffscreenPlatformNotices();
+    startUpLikeTheProgram();
     QVERIFY2(qEnvironmentVariableIsSet("EXPECTED_CATALOGUE"), "CTest sets EXPECTED_CATALOGUE for each run");
     language_ = qEnvironmentVariable("EXPECTED_CATALOGUE");
     QCOMPARE(app::installTranslations(*QCoreApplication::instance()), language_);
@@ -320,8 +329,10 @@ void TestLanguage::everyControlShowsTheCataloguesText()
         if (catalogue_.has(source)) {
             QVERIFY2(catalogue_.translations.values(source).contains(text),
                      qPrintable(QStringLiteral("%1 shows \"%2\" for \"%3\"").arg(where, text, source)));
-            // Only the formulas of the tooltips read the same in every language.
-            if (!where.startsWith(QLatin1String("tooltip of ")) || source.contains(QLatin1Char(' ')))
+            // Only the formulas of the tooltips and the units' symbols ("N",
+            // "m/s²") may read the same in every language.
+            const bool formula = where.startsWith(QLatin1String("tooltip of ")) && !source.contains(QLatin1Char(' '));
+            if (!formula && !isUnitSymbol(source))
                 QVERIFY2(text != source, qPrintable(QStringLiteral("%1 is still English: %2").arg(where, text)));
         } else {
             QVERIFY2(source.isEmpty() || kNames.contains(source) || isNumber(source),

@@ -25,7 +25,7 @@ private slots:
 
 void TestLocale::initTestCase()
 {
-    dropOffscreenPlatformNotices();
+    startUpLikeTheProgram();
     // CTest runs this with LC_ALL=it_IT.UTF-8; anything else tests nothing here.
     QCOMPARE(QLocale::system().name(), QStringLiteral("it_IT"));
 }

@@ -64,7 +64,7 @@ class TestMenus : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void initTestCase() { startUpLikeTheProgram(); }
     void menusAndItems();
     void informationBoxes_data();
     void informationBoxes();

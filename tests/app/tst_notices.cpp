@@ -45,7 +45,7 @@ class TestNotices : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void initTestCase() { startUpLikeTheProgram(); }
     void noticesLeaveTheWindowAsItIs();
 };
 

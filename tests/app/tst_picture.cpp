@@ -159,7 +159,7 @@ private:
 
 void TestPicture::initTestCase()
 {
-    dropOffscreenPlatformNotices();
+    startUpLikeTheProgram();
 }
 
 void TestPicture::init()

@@ -375,6 +375,7 @@ private:
 
 void TestRandom::initTestCase()
 {
+    app::installAccessibleInterfaces();
     std::printf("random user events: seed %llu, %d events (replay with --seed %llu --events %d)\n",
                 static_cast<unsigned long long>(seed_), events_, static_cast<unsigned long long>(seed_), events_);
     std::fflush(stdout);

@@ -109,7 +109,7 @@ class TestRun : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void initTestCase() { startUpLikeTheProgram(); }
     void init();
     void cleanup();
     void timerIsIdleUntilStart();

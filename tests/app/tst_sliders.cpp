@@ -34,7 +34,7 @@ class TestSliders : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { dropOffscreenPlatformNotices(); }
+    void initTestCase() { startUpLikeTheProgram(); }
     void rangesAndSteps_data();
     void rangesAndSteps();
     void keysMoveAFocusedSlider_data();

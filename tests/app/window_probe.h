@@ -3,6 +3,8 @@
 // widget, and the message boxes that its commands open.
 #pragma once
 
+#include "app/accessible_controls.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
@@ -41,6 +43,15 @@ inline void dropOffscreenPlatformNotices()
             return;
         next(type, context, message);
     });
+}
+
+/// What the program's start-up does before it builds the window, and what
+/// every test of the window needs: the window's own accessible interfaces.
+/// With dropOffscreenPlatformNotices(), once, in initTestCase().
+inline void startUpLikeTheProgram()
+{
+    dropOffscreenPlatformNotices();
+    app::installAccessibleInterfaces();
 }
 
 /// The control called `name` anywhere under `root`, or nullptr.

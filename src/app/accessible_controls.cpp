@@ -1,9 +1,12 @@
-#include "a11y/accessible_interfaces.h"
+#include "app/accessible_controls.h"
 
 #include "a11y/accessible_part.h"
+#include "a11y/control_words.h"
 #include "a11y/notices.h"
-#include "a11y/spoken_control.h"
 #include "a11y/spoken_text.h"
+#include "a11y/translated.h"
+#include "app/slider_bar.h"
+#include "app/value_box.h"
 #include "scene/picture_box.h"
 
 #include <QAbstractSlider>
@@ -14,8 +17,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
-namespace slantor::a11y {
+namespace slantor::app {
+
+using a11y::translated;
 
 namespace {
 
@@ -24,11 +30,7 @@ namespace {
 /// the numbers.
 class AccessibleSlider : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    AccessibleSlider(QAbstractSlider* slider, const SpokenSlider& spoken)
-        : QAccessibleWidget(slider, QAccessible::Slider),
-          spoken_(spoken)
-    {
-    }
+    explicit AccessibleSlider(SliderBar* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -39,10 +41,12 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        // "45 degrees"; the description is the unit alone, agreeing with the
+        // number, which Orca reads when the slider takes the focus.
         if (t == QAccessible::Value)
-            return spoken_.spokenValue();
+            return QString::fromStdString(a11y::withUnit(slider()->shownValue(), slider()->unit(), translated));
         if (t == QAccessible::Description)
-            return spoken_.spokenUnit();
+            return QString::fromStdString(a11y::unitWords(slider()->shownValue(), slider()->unit(), translated));
         return QAccessibleWidget::text(t);
     }
 
@@ -50,34 +54,52 @@ public:
     void setCurrentValue(const QVariant& value) override
     {
         // As a key press would: only while the slider takes input, and through
-        // its change handler.
-        if (slider()->isEnabled())
-            slider()->setValue(value.toInt());
+        // its change handler. A client may send any number: one beyond an end,
+        // infinite ones among them, goes to that end; one that is no number
+        // changes nothing.
+        bool isNumber = false;
+        const double wanted = value.toDouble(&isNumber);
+        if (!slider()->isEnabled() || !isNumber || std::isnan(wanted))
+            return;
+        const double clamped = std::clamp(wanted, double(slider()->minimum()), double(slider()->maximum()));
+        slider()->setValue(int(std::lround(clamped)));
     }
     QVariant maximumValue() const override { return slider()->maximum(); }
     QVariant minimumValue() const override { return slider()->minimum(); }
     QVariant minimumStepSize() const override { return slider()->singleStep(); }
 
 private:
-    QAbstractSlider* slider() const { return static_cast<QAbstractSlider*>(widget()); }
-
-    const SpokenSlider& spoken_;
+    SliderBar* slider() const { return static_cast<SliderBar*>(widget()); }
 };
 
-/// A value box, named with what it shows and its number in words; the status
-/// line, read as its text, with the latest spoken notice as its child.
+/// A value box, named with what it shows and its number in words: "Tension
+/// on M1: 34.68 newtons", or "Acceleration" while the box is empty.
 class AccessibleValueBox : public QAccessibleWidget {
 public:
-    AccessibleValueBox(QLabel* box, const SpokenValueBox& spoken)
-        : QAccessibleWidget(box, spoken.unit() == Unit::None ? QAccessible::StatusBar : QAccessible::StaticText),
-          spoken_(spoken)
-    {
-    }
+    explicit AccessibleValueBox(ValueBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return spoken_.spokenName();
+            return QString::fromStdString(
+                a11y::valueName(box()->what().toStdString(), box()->text().toStdString(), box()->unit(), translated));
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    ValueBox* box() const { return static_cast<ValueBox*>(widget()); }
+};
+
+/// The status line, read as its text, with the latest notice as its child:
+/// Orca reads a notice inside a status bar without the word "notification".
+class AccessibleStatusLine : public QAccessibleWidget {
+public:
+    explicit AccessibleStatusLine(StatusLine* line) : QAccessibleWidget(line, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 
@@ -99,11 +121,9 @@ public:
 private:
     QAccessibleInterface* notice() const
     {
-        const Notices* notices = Notices::in(widget());
+        const a11y::Notices* notices = a11y::Notices::in(widget());
         return notices ? notices->latest() : nullptr;
     }
-
-    const SpokenValueBox& spoken_;
 };
 
 /// A frame of controls, named by its title, whose decorations are not among
@@ -142,7 +162,8 @@ private:
         QList<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child != nullptr && !child->isWindow() && dynamic_cast<const Decoration*>(child) == nullptr)
+            // A slider's raised border is only drawn: a reader's review does not stop at it.
+            if (child != nullptr && !child->isWindow() && qobject_cast<SliderBorder*>(child) == nullptr)
                 shown.append(child);
         }
         return shown;
@@ -151,7 +172,7 @@ private:
 
 /// One of the numbers shown inside the picture. It is drawn, not a widget, so
 /// it has no object of its own; the picture's interface owns it.
-class AccessiblePictureValue : public AccessiblePart {
+class AccessiblePictureValue : public a11y::AccessiblePart {
 public:
     AccessiblePictureValue(scene::PictureBox* picture, int index) : AccessiblePart(picture), index_(index) {}
 
@@ -159,8 +180,9 @@ public:
     {
         if (t != QAccessible::Name || !picture())
             return QString();
-        const std::string what = translated(kContext, kPictureValues[index_].what, -1);
-        return QString::fromStdString(a11y::valueName(what, label().caption, a11y::Unit::Newtons, translated));
+        const a11y::ControlWords& words = *kPictureValues[index_].words;
+        const std::string what = translated(a11y::kContext, words.name, -1);
+        return QString::fromStdString(a11y::valueName(what, label().caption, words.unit, translated));
     }
     QRect rect() const override
     {
@@ -313,7 +335,7 @@ private:
         reviewedDescription_ = description;
         QStringList lines{text(QAccessible::Name)};
         const std::string words = description.toStdString();
-        for (const std::string_view sentence : sentencesOf(words))
+        for (const std::string_view sentence : a11y::sentencesOf(words))
             lines << QString::fromUtf8(sentence.data(), qsizetype(sentence.size()));
         reviewText_ = lines.join(QLatin1Char('\n'));
         lineStarts_.clear();
@@ -348,17 +370,14 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 {
     // Qt asks with the name of each class from the object's own down to
     // QObject, and takes the first answer: the object's own class decides.
-    // Controls are known by what they say, not by the window's classes.
     if (object == nullptr || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    if (auto* slider = qobject_cast<QAbstractSlider*>(object)) {
-        if (const auto* spoken = dynamic_cast<const SpokenSlider*>(object))
-            return new AccessibleSlider(slider, *spoken);
-    }
-    if (auto* box = qobject_cast<QLabel*>(object)) {
-        if (const auto* spoken = dynamic_cast<const SpokenValueBox*>(object))
-            return new AccessibleValueBox(box, *spoken);
-    }
+    if (auto* slider = qobject_cast<SliderBar*>(object))
+        return new AccessibleSlider(slider);
+    if (auto* box = qobject_cast<ValueBox*>(object))
+        return new AccessibleValueBox(box);
+    if (auto* line = qobject_cast<StatusLine*>(object))
+        return new AccessibleStatusLine(line);
     if (auto* picture = qobject_cast<scene::PictureBox*>(object))
         return new AccessiblePicture(picture);
     if (auto* frame = qobject_cast<QGroupBox*>(object))
@@ -367,11 +386,6 @@ QAccessibleInterface* createInterface(const QString& className, QObject* object)
 }
 
 } // namespace
-
-std::string translated(const char* context, const char* text, int n)
-{
-    return QCoreApplication::translate(context, text, nullptr, n).toStdString();
-}
 
 void installAccessibleInterfaces()
 {
@@ -382,4 +396,4 @@ void installAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-} // namespace slantor::a11y
+} // namespace slantor::app

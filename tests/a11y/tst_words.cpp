@@ -1,5 +1,6 @@
 // What a screen reader says, built without a window: numbers with their units
-// in words, and the picture told in sentences that follow the simulation.
+// in words, the notices, and the picture told in sentences, all read from the
+// simulation's readout as the in-memory window drives it.
 #include "a11y/spoken_text.h"
 #include "sim_checks.h"
 
@@ -8,21 +9,45 @@
 #include <map>
 
 Q_DECLARE_METATYPE(slantor::a11y::Unit)
-Q_DECLARE_METATYPE(slantor::a11y::Motion)
-Q_DECLARE_METATYPE(slantor::a11y::Drawing)
+Q_DECLARE_METATYPE(slantor::sim::Phase)
 Q_DECLARE_METATYPE(slantor::sim::Slider)
 
 namespace slantor::testing {
 
-using a11y::Motion;
 using a11y::Unit;
 using sim::CheckBox;
+using sim::Phase;
 
 namespace {
 
-QString describe(const FakeWindow& w, Motion motion, const sim::NumberFormat& format = sim::NumberFormat())
+/// No motion ends later than this many ticks; a bound so that a motion that
+/// never ends fails, not hangs.
+constexpr int kTickLimit = 100;
+
+/// Ticks the motion timer until it stops; false if it still ticks after kTickLimit.
+bool runToTheEnd(FakeWindow& w)
 {
-    return QString::fromStdString(a11y::describePicture(w.simulation.state(), w.scene, motion, format));
+    for (int ticks = 0; ticks < kTickLimit; ++ticks) {
+        if (!w.tick())
+            return true;
+    }
+    return !w.timerTicking();
+}
+
+/// Drives the simulation into `phase`: Start for Moving, and ticks until the
+/// timer stops for Ended; false if it did not get there.
+bool driveTo(FakeWindow& w, Phase phase)
+{
+    if (phase != Phase::AtRest)
+        w.simulation.cmdStart_Click();
+    if (phase == Phase::Ended && !runToTheEnd(w))
+        return false;
+    return w.simulation.readout().phase == phase;
+}
+
+QString describe(const FakeWindow& w, const sim::NumberFormat& format = sim::NumberFormat())
+{
+    return QString::fromStdString(a11y::describePicture(w.simulation.readout(), format));
 }
 
 /// One block's forces as the description must give them, in the numbers its
@@ -38,22 +63,80 @@ QStringList forcesAsShown(const FakeWindow& w, int block)
     };
 }
 
-/// The readings a slider's notice compares, as the fake window shows them.
-a11y::Readings readings(const FakeWindow& w)
+/// Fails the running test function unless the picture's words give each
+/// block's mass and forces as the boxes show them, and each number a notice
+/// can tell is the one its box shows; `when` names the moment in the message.
+void checkWordsAgainstTheBoxes(const FakeWindow& w, const sim::NumberFormat& format, const QString& when)
 {
-    return {w.caption(sim::Caption::lblRedT), w.caption(sim::Caption::lblN1), w.caption(sim::Caption::lblN2)};
+    const QString words = describe(w, format);
+    for (int block : {1, 2}) {
+        const sim::Caption massBox = block == 1 ? sim::Caption::lblM1 : sim::Caption::lblM2;
+        QStringList expected = forcesAsShown(w, block);
+        expected << QStringLiteral("Block %1, %2,")
+                        .arg(block)
+                        .arg(QString::fromStdString(a11y::withUnit(w.caption(massBox), Unit::Kilograms)));
+        for (const QString& part : expected)
+            QVERIFY2(words.contains(part),
+                     qPrintable(QStringLiteral("%1: missing \"%2\" in \"%3\"").arg(when, part, words)));
+    }
+    // Each number a notice tells is the one its box shows: both tensions
+    // and both normal forces at least.
+    int compared = 0;
+    for (const a11y::ControlWords& row : a11y::kControls) {
+        if (row.reading == nullptr)
+            continue;
+        for (const sim::Caption caption :
+             {sim::Caption::lblN1, sim::Caption::lblRedT, sim::Caption::lblN2, sim::Caption::lblBlueT,
+              sim::Caption::lblM1, sim::Caption::lblAlpha, sim::Caption::lblM2, sim::Caption::lblBeta}) {
+            if (FakeWindow::captionName(caption) != row.objectName)
+                continue;
+            QVERIFY2(a11y::shownNumber(row.reading(w.simulation.readout()), row.unit, format) == w.caption(caption),
+                     qPrintable(QStringLiteral("%1: %2 shows %3")
+                                    .arg(when, QString::fromStdString(FakeWindow::captionName(caption)),
+                                         QString::fromStdString(w.caption(caption)))));
+            ++compared;
+        }
+    }
+    QVERIFY2(compared >= 4, qPrintable(QStringLiteral("%1: %2 boxes compared").arg(when).arg(compared)));
 }
 
-/// The slider's value as the window reads it out, with its unit.
-std::string spokenValue(const FakeWindow& w, sim::Slider slider)
+bool isMass(sim::Slider slider)
 {
-    const bool mass = slider == sim::Slider::hscM1 || slider == sim::Slider::hscM2;
-    return a11y::withUnit(std::to_string(w.sliderValue(slider)), mass ? Unit::Kilograms : Unit::Degrees);
+    return slider == sim::Slider::hscM1 || slider == sim::Slider::hscM2;
+}
+
+/// How a slider notice begins.
+enum class Lead {
+    Value,   ///< the slider's value with its unit: the slider does not have the focus
+    Unit,    ///< the unit alone: the reader has said the focused slider's number
+    Nothing, ///< nothing
+};
+
+/// The lead of a notice for `slider` as the window reads its value out.
+std::string leadOf(const FakeWindow& w, sim::Slider slider, Lead lead)
+{
+    const std::string value = std::to_string(w.sliderValue(slider));
+    const Unit unit = isMass(slider) ? Unit::Kilograms : Unit::Degrees;
+    switch (lead) {
+    case Lead::Value:
+        return a11y::withUnit(value, unit);
+    case Lead::Unit:
+        return a11y::unitWords(value, unit);
+    case Lead::Nothing:
+        break;
+    }
+    return {};
 }
 
 } // namespace
 
-class TestSpoken : public QObject {
+} // namespace slantor::testing
+
+Q_DECLARE_METATYPE(slantor::testing::Lead)
+
+namespace slantor::testing {
+
+class TestWords : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,12 +156,12 @@ private slots:
     void sliderMoveTellsWhatChanged();
     void startTellsTheAccelerationAndTheMotion_data();
     void startTellsTheAccelerationAndTheMotion();
-    void startAtTheThreshold_data();
-    void startAtTheThreshold();
     void resetTellsTheStartValues_data();
     void resetTellsTheStartValues();
     void checkBoxTellsWhatIsDrawn_data();
     void checkBoxTellsWhatIsDrawn();
+    void wordsTellTheNumbersTheBoxesShow_data();
+    void wordsTellTheNumbersTheBoxesShow();
     void descriptionSplitsIntoSentences_data();
     void descriptionSplitsIntoSentences();
     void translationPicksThePluralForm_data();
@@ -87,7 +170,7 @@ private slots:
     void placeholdersTakeTheirArguments();
 };
 
-void TestSpoken::numberWithUnit_data()
+void TestWords::numberWithUnit_data()
 {
     QTest::addColumn<QString>("shownNumber");
     QTest::addColumn<Unit>("unit");
@@ -110,7 +193,7 @@ void TestSpoken::numberWithUnit_data()
         << "Press Reset to continue..." << Unit::None << "Press Reset to continue...";
 }
 
-void TestSpoken::numberWithUnit()
+void TestWords::numberWithUnit()
 {
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
@@ -118,7 +201,7 @@ void TestSpoken::numberWithUnit()
     QCOMPARE(QString::fromStdString(a11y::withUnit(shownNumber.toStdString(), unit)), spoken);
 }
 
-void TestSpoken::valueBoxName_data()
+void TestWords::valueBoxName_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("shownNumber");
@@ -133,7 +216,7 @@ void TestSpoken::valueBoxName_data()
                                                    << "" << Unit::MetresPerSecondSquared << "Acceleration";
 }
 
-void TestSpoken::valueBoxName()
+void TestWords::valueBoxName()
 {
     QFETCH(QString, what);
     QFETCH(QString, shownNumber);
@@ -142,11 +225,12 @@ void TestSpoken::valueBoxName()
     QCOMPARE(QString::fromStdString(a11y::valueName(what.toStdString(), shownNumber.toStdString(), unit)), name);
 }
 
-void TestSpoken::pictureDescription_data()
+void TestWords::pictureDescription_data()
 {
     addInputColumns();
-    QTest::addColumn<bool>("start");
-    QTest::addColumn<Motion>("motion");
+    /// The phase the simulation is driven into: Start for Moving, and a run
+    /// to the end for Ended.
+    QTest::addColumn<Phase>("phase");
     QTest::addColumn<bool>("hideForces");
     QTest::addColumn<bool>("hideLabels");
     /// Sentences the description must contain, each whole.
@@ -159,50 +243,50 @@ void TestSpoken::pictureDescription_data()
     const QString drawn = QStringLiteral("Each force is drawn as an arrow from its block's centre, named at its tip.");
 
     QTest::addRow("start-up inputs")
-        << 5 << 5 << 45 << 45 << false << Motion::AtRest << false << false
+        << 5 << 5 << 45 << 45 << Phase::AtRest << false << false
         << QStringList{atRest, "Block 1, 5 kilograms, on plane 1 at 45 degrees from the vertical: " + block45,
                        "Block 2, 5 kilograms, on plane 2 at 45 degrees from the vertical: " + block45, drawn};
     QTest::addRow("block 1 without mass: its forces and the tension are zero and have no direction")
-        << 0 << 5 << 45 << 45 << false << Motion::AtRest << false << false
+        << 0 << 5 << 45 << 45 << Phase::AtRest << false << false
         << QStringList{"Block 1, 0 kilograms, on plane 1 at 45 degrees from the vertical: weight 0.00 newtons, "
                        "normal force 0.00 newtons, along-plane force 0.00 newtons, tension 0.00 newtons.",
                        "Block 2, 5 kilograms, on plane 2 at 45 degrees from the vertical: weight 49.05 newtons "
                        "down, normal force 34.68 newtons away from the plane, along-plane force 34.68 newtons "
                        "down the slope, tension 0.00 newtons."};
     QTest::addRow("both planes vertical, 10 kg each: no normal force")
-        << 10 << 10 << 0 << 0 << false << Motion::AtRest << false << false
+        << 10 << 10 << 0 << 0 << Phase::AtRest << false << false
         << QStringList{"Block 1, 10 kilograms, on plane 1, which is vertical: weight 98.10 newtons down, normal "
                        "force 0.00 newtons, along-plane force 98.10 newtons down the slope, tension 98.10 newtons "
                        "up the slope towards the pulley.",
                        "Block 2, 10 kilograms, on plane 2, which is vertical:"};
     QTest::addRow("plane 1 horizontal: no force along it")
-        << 5 << 5 << 90 << 45 << false << Motion::AtRest << false << false
+        << 5 << 5 << 90 << 45 << Phase::AtRest << false << false
         << QStringList{"Block 1, 5 kilograms, on plane 1, which is horizontal: weight 49.05 newtons down, normal "
                        "force 49.05 newtons away from the plane, along-plane force 0.00 newtons, tension 17.34 "
                        "newtons up the slope towards the pulley."};
     QTest::addRow("one kilogram at one degree")
-        << 1 << 5 << 1 << 45 << false << Motion::AtRest << false << false
+        << 1 << 5 << 1 << 45 << Phase::AtRest << false << false
         << QStringList{"Block 1, 1 kilogram, on plane 1 at 1 degree from the vertical:"};
     QTest::addRow("block 2 heavier, moving: block 1 slides up")
-        << 5 << 10 << 45 << 45 << true << Motion::Moving << false << false
+        << 5 << 10 << 45 << 45 << Phase::Moving << false << false
         << QStringList{"Block 1 slides up plane 1 and block 2 down plane 2, accelerating at 2.31 metres per "
                        "second squared. Block 1, 5 kilograms,"};
     QTest::addRow("block 1 heavier, negative acceleration: block 1 slides down")
-        << 10 << 5 << 45 << 45 << true << Motion::Moving << false << false
+        << 10 << 5 << 45 << 45 << Phase::Moving << false << false
         << QStringList{"Block 1 slides down plane 1 and block 2 up plane 2, accelerating at 2.31 metres per "
                        "second squared."};
-    QTest::addRow("after the motion") << 5 << 10 << 45 << 45 << true << Motion::Stopped << false << false
+    QTest::addRow("after the motion") << 5 << 10 << 45 << 45 << Phase::Ended << false << false
                                       << QStringList{
                                              "The motion has ended: block 1 slid up plane 1 and block 2 down plane 2."};
-    QTest::addRow("forces hidden") << 5 << 5 << 45 << 45 << false << Motion::AtRest << true << false
+    QTest::addRow("forces hidden") << 5 << 5 << 45 << 45 << Phase::AtRest << true << false
                                    << QStringList{"The force arrows are hidden; only their names are shown."};
     QTest::addRow("labels hidden")
-        << 5 << 5 << 45 << 45 << false << Motion::AtRest << false << true
+        << 5 << 5 << 45 << 45 << Phase::AtRest << false << true
         << QStringList{"Each force is drawn as an arrow from its block's centre; the names at the tips are hidden."};
-    QTest::addRow("forces and labels hidden") << 5 << 5 << 45 << 45 << false << Motion::AtRest << true << true
+    QTest::addRow("forces and labels hidden") << 5 << 5 << 45 << 45 << Phase::AtRest << true << true
                                               << QStringList{"The force arrows and their names are hidden."};
     QTest::addRow("masses 7 and 3 kg, planes at 30 and 60 degrees")
-        << 7 << 3 << 30 << 60 << false << Motion::AtRest << false << false
+        << 7 << 3 << 30 << 60 << Phase::AtRest << false << false
         << QStringList{"Block 1, 7 kilograms, on plane 1 at 30 degrees from the vertical: weight 68.67 newtons "
                        "down, normal force 34.34 newtons away from the plane, along-plane force 59.47 newtons "
                        "down the slope, tension 28.14 newtons up the slope towards the pulley.",
@@ -211,10 +295,9 @@ void TestSpoken::pictureDescription_data()
                        "down the slope, tension 28.14 newtons up the slope towards the pulley."};
 }
 
-void TestSpoken::pictureDescription()
+void TestWords::pictureDescription()
 {
-    QFETCH(bool, start);
-    QFETCH(Motion, motion);
+    QFETCH(Phase, phase);
     QFETCH(bool, hideForces);
     QFETCH(bool, hideLabels);
     QFETCH(QStringList, sentences);
@@ -222,14 +305,13 @@ void TestSpoken::pictureDescription()
     FakeWindow w;
     w.start();
     setInputsFromRow(w);
-    if (start)
-        w.simulation.cmdStart_Click();
+    QVERIFY(driveTo(w, phase));
     if (hideForces)
         w.clickCheckBox(CheckBox::chkForces);
     if (hideLabels)
         w.clickCheckBox(CheckBox::chkLabels);
 
-    const QString words = describe(w, motion);
+    const QString words = describe(w);
     for (const QString& sentence : sentences)
         QVERIFY2(words.contains(sentence), qPrintable(QStringLiteral("missing \"%1\" in \"%2\"").arg(sentence, words)));
     for (int block : {1, 2}) {
@@ -238,27 +320,26 @@ void TestSpoken::pictureDescription()
     }
 }
 
-void TestSpoken::wholeDescriptionAtStartUp()
+void TestWords::wholeDescriptionAtStartUp()
 {
     FakeWindow w;
     w.start();
     const QString block = QStringLiteral(
         "weight 49.05 newtons down, normal force 34.68 newtons away from the plane, along-plane force 34.68 "
         "newtons down the slope, tension 34.68 newtons up the slope towards the pulley.");
-    QCOMPARE(describe(w, Motion::AtRest),
-             "The blocks are at rest. Block 1, 5 kilograms, on plane 1 at 45 degrees from the vertical: " + block +
-                 " Block 2, 5 kilograms, on plane 2 at 45 degrees from the vertical: " + block +
-                 " Each force is drawn as an arrow from its block's centre, named at its tip.");
+    QCOMPARE(describe(w), "The blocks are at rest. Block 1, 5 kilograms, on plane 1 at 45 degrees from the vertical: " +
+                              block + " Block 2, 5 kilograms, on plane 2 at 45 degrees from the vertical: " + block +
+                              " Each force is drawn as an arrow from its block's centre, named at its tip.");
 }
 
-void TestSpoken::descriptionFollowsTheLocale()
+void TestWords::descriptionFollowsTheLocale()
 {
     FakeWindow w{sim::NumberFormat(",")};
     w.start();
     w.moveSlider(sim::Slider::hscM2, 10);
-    w.simulation.cmdStart_Click();
+    QVERIFY(driveTo(w, Phase::Moving));
 
-    const QString words = describe(w, Motion::Moving, sim::NumberFormat(","));
+    const QString words = describe(w, sim::NumberFormat(","));
     QVERIFY2(words.contains(QLatin1String("accelerating at 2,31 metres per second squared")), qPrintable(words));
     QVERIFY2(words.contains(QLatin1String("Block 1, 5 kilograms, on plane 1 at 45 degrees from the vertical: weight "
                                           "49,05 newtons down, normal force 34,68 newtons")),
@@ -266,25 +347,40 @@ void TestSpoken::descriptionFollowsTheLocale()
     QVERIFY2(!words.contains(QLatin1String("34.68")), qPrintable(words));
 }
 
-void TestSpoken::rememberedDescriptionFollowsEveryChange_data()
+void TestWords::rememberedDescriptionFollowsEveryChange_data()
 {
+    /// The phase the simulation is driven into before the change.
+    QTest::addColumn<Phase>("phase");
     QTest::addColumn<QString>("change");
-    for (const char* change : {"mass M1", "mass M2", "angle of plane 1", "angle of plane 2", "Show Forces",
-                               "Show Labels", "Start", "motion ends"})
-        QTest::newRow(change) << QString::fromLatin1(change);
+    /// Whether the change shows in the words at all.
+    QTest::addColumn<bool>("showsInTheWords");
+
+    QTest::newRow("mass M1") << Phase::AtRest << "mass M1" << true;
+    QTest::newRow("mass M2") << Phase::AtRest << "mass M2" << true;
+    QTest::newRow("angle of plane 1") << Phase::AtRest << "angle of plane 1" << true;
+    QTest::newRow("angle of plane 2") << Phase::AtRest << "angle of plane 2" << true;
+    QTest::newRow("Show Forces") << Phase::AtRest << "Show Forces" << true;
+    QTest::newRow("Show Labels") << Phase::AtRest << "Show Labels" << true;
+    QTest::newRow("Start") << Phase::AtRest << "Start" << true;
+    QTest::newRow("Show Forces while moving") << Phase::Moving << "Show Forces" << true;
+    QTest::newRow("a tick redraws the same forces") << Phase::Moving << "tick" << false;
+    QTest::newRow("motion ends") << Phase::Moving << "run to the end" << true;
+    QTest::newRow("Reset after the motion") << Phase::Ended << "Reset" << true;
 }
 
-void TestSpoken::rememberedDescriptionFollowsEveryChange()
+void TestWords::rememberedDescriptionFollowsEveryChange()
 {
+    QFETCH(Phase, phase);
     QFETCH(QString, change);
+    QFETCH(bool, showsInTheWords);
 
     FakeWindow w;
     w.start();
     w.moveSlider(sim::Slider::hscM2, 8);
+    QVERIFY(driveTo(w, phase));
     a11y::PictureDescriber describer{sim::NumberFormat()};
-    Motion motion = Motion::AtRest;
-    const std::string before = describer.describe(w.simulation.state(), w.scene, motion);
-    QCOMPARE(QString::fromStdString(before), describe(w, motion));
+    const std::string before = describer.describe(w.simulation.readout());
+    QCOMPARE(QString::fromStdString(before), describe(w));
 
     if (change == QLatin1String("mass M1"))
         w.moveSlider(sim::Slider::hscM1, 6);
@@ -298,19 +394,23 @@ void TestSpoken::rememberedDescriptionFollowsEveryChange()
         w.clickCheckBox(CheckBox::chkForces);
     else if (change == QLatin1String("Show Labels"))
         w.clickCheckBox(CheckBox::chkLabels);
-    else if (change == QLatin1String("Start")) {
+    else if (change == QLatin1String("Start"))
         w.simulation.cmdStart_Click();
-        motion = Motion::Moving;
-    } else {
-        motion = Motion::Stopped;
-    }
+    else if (change == QLatin1String("tick"))
+        QVERIFY(w.tick());
+    else if (change == QLatin1String("run to the end"))
+        QVERIFY(runToTheEnd(w));
+    else if (change == QLatin1String("Reset"))
+        w.simulation.Reset_Click();
+    else
+        QFAIL(qPrintable(QStringLiteral("no such change: ") + change));
 
-    const std::string after = describer.describe(w.simulation.state(), w.scene, motion);
-    QCOMPARE(QString::fromStdString(after), describe(w, motion));
-    QVERIFY2(after != before, "the change must show in the words");
+    const std::string after = describer.describe(w.simulation.readout());
+    QCOMPARE(QString::fromStdString(after), describe(w));
+    QCOMPARE(after != before, showsInTheWords);
 }
 
-void TestSpoken::unitAgreesWithTheNumber_data()
+void TestWords::unitAgreesWithTheNumber_data()
 {
     QTest::addColumn<QString>("shownNumber");
     QTest::addColumn<Unit>("unit");
@@ -324,7 +424,7 @@ void TestSpoken::unitAgreesWithTheNumber_data()
     QTest::addRow("one degree") << "1" << Unit::Degrees << "degree";
 }
 
-void TestSpoken::unitAgreesWithTheNumber()
+void TestWords::unitAgreesWithTheNumber()
 {
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
@@ -332,54 +432,67 @@ void TestSpoken::unitAgreesWithTheNumber()
     QCOMPARE(QString::fromStdString(a11y::unitWords(shownNumber.toStdString(), unit)), words);
 }
 
-void TestSpoken::sliderMoveTellsWhatChanged_data()
+void TestWords::sliderMoveTellsWhatChanged_data()
 {
     QTest::addColumn<int>("mass1");
     QTest::addColumn<int>("angle1");
     QTest::addColumn<sim::Slider>("slider");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("decimalSeparator");
+    QTest::addColumn<Lead>("lead");
     QTest::addColumn<QString>("words");
 
     // Tension (M1·M2)·g·(cos α + cos β)/(M1 + M2), normal force M·g·sin(angle),
     // g = 9.81, angles from the vertical.
     QTest::addRow("Page Down on Mass M2, 9 to 10 kg")
-        << 5 << 45 << sim::Slider::hscM2 << 10 << "."
+        << 5 << 45 << sim::Slider::hscM2 << 10 << "." << Lead::Value
         << "10 kilograms, tension 46.24 newtons, normal force on M2 69.37 newtons";
     QTest::addRow("Page Down on Mass M2, 5 to 7 kg")
-        << 5 << 45 << sim::Slider::hscM2 << 7 << "."
+        << 5 << 45 << sim::Slider::hscM2 << 7 << "." << Lead::Value
         << "7 kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons";
     QTest::addRow("angle of plane 2 up by one degree")
-        << 5 << 45 << sim::Slider::hscBeta << 46 << "."
+        << 5 << 45 << sim::Slider::hscBeta << 46 << "." << Lead::Value
         << "46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons";
-    QTest::addRow("mass M1 to one kilogram") << 5 << 45 << sim::Slider::hscM1 << 1 << "."
+    QTest::addRow("mass M1 to one kilogram") << 5 << 45 << sim::Slider::hscM1 << 1 << "." << Lead::Value
                                              << "1 kilogram, tension 11.56 newtons, normal force on M1 6.94 newtons";
     QTest::addRow("angle of plane 1 with no mass on it: nothing else changes")
-        << 0 << 45 << sim::Slider::hscAlpha << 46 << "."
-        << "46 degrees";
-    QTest::addRow("a decimal comma") << 5 << 45 << sim::Slider::hscM2 << 10 << ","
+        << 0 << 45 << sim::Slider::hscAlpha << 46 << "." << Lead::Value << "46 degrees";
+    QTest::addRow("a decimal comma") << 5 << 45 << sim::Slider::hscM2 << 10 << "," << Lead::Value
                                      << "10 kilograms, tension 46,24 newtons, normal force on M2 69,37 newtons";
+    QTest::addRow("Mass M2 with the focus, 5 to 6 kg: the unit alone leads")
+        << 5 << 45 << sim::Slider::hscM2 << 6 << "." << Lead::Unit
+        << "kilograms, tension 37.84 newtons, normal force on M2 41.62 newtons";
+    QTest::addRow("angle of plane 1 with the focus and no mass on it: the unit alone")
+        << 0 << 45 << sim::Slider::hscAlpha << 46 << "." << Lead::Unit << "degrees";
+    QTest::addRow("nothing led and nothing changed: silence")
+        << 5 << 45 << sim::Slider::hscM1 << 5 << "." << Lead::Nothing << "";
+    QTest::addRow("nothing led: the readings alone") << 5 << 45 << sim::Slider::hscM2 << 10 << "." << Lead::Nothing
+                                                     << "tension 46.24 newtons, normal force on M2 69.37 newtons";
 }
 
-void TestSpoken::sliderMoveTellsWhatChanged()
+void TestWords::sliderMoveTellsWhatChanged()
 {
     QFETCH(int, mass1);
     QFETCH(int, angle1);
     QFETCH(sim::Slider, slider);
     QFETCH(int, value);
     QFETCH(QString, decimalSeparator);
+    QFETCH(Lead, lead);
     QFETCH(QString, words);
 
-    FakeWindow w{sim::NumberFormat(decimalSeparator.toStdString())};
+    const sim::NumberFormat format(decimalSeparator.toStdString());
+    FakeWindow w{format};
     w.start();
     w.moveSlider(sim::Slider::hscM1, mass1);
     w.moveSlider(sim::Slider::hscAlpha, angle1);
-    const a11y::Readings heard = readings(w);
+    const sim::Readout heard = w.simulation.readout();
     w.moveSlider(slider, value);
-    QCOMPARE(QString::fromStdString(a11y::afterSliderMove(spokenValue(w, slider), heard, readings(w))), words);
+    QCOMPARE(
+        QString::fromStdString(a11y::afterSliderMove(leadOf(w, slider, lead), heard, w.simulation.readout(), format)),
+        words);
 }
 
-void TestSpoken::startTellsTheAccelerationAndTheMotion_data()
+void TestWords::startTellsTheAccelerationAndTheMotion_data()
 {
     addInputColumns();
     QTest::addColumn<QString>("words");
@@ -393,9 +506,22 @@ void TestSpoken::startTellsTheAccelerationAndTheMotion_data()
     QTest::addRow("no mass at all") << 0 << 0 << 45 << 45 << "0.00 metres per second squared, the blocks stay at rest";
     QTest::addRow("plane 1 steeper: block 1 moves down")
         << 5 << 5 << 30 << 60 << "1.80 metres per second squared, block 1 moves down plane 1";
+
+    // Around the threshold of 0.0001 m/s^2, below which Start leaves the
+    // blocks at rest: g·(M2·cos β − M1·cos α)/(M1 + M2).
+    QTest::addRow("below the threshold, upwards (5.2e-5): at rest")
+        << 1 << 3 << 87 << 89 << "0.00 metres per second squared, the blocks stay at rest";
+    QTest::addRow("below the threshold, downwards (-5.2e-5): at rest")
+        << 3 << 1 << 89 << 87 << "0.00 metres per second squared, the blocks stay at rest";
+    QTest::addRow("above it (7.5e-4): it moves, though it shows as zero")
+        << 1 << 1 << 1 << 0 << "0.00 metres per second squared, block 1 moves up plane 1";
+    QTest::addRow("beyond minus the threshold (-7.5e-4)")
+        << 1 << 1 << 0 << 1 << "0.00 metres per second squared, block 1 moves down plane 1";
+    QTest::addRow("rounds up to a hundredth (6.0e-3)")
+        << 1 << 1 << 3 << 1 << "0.01 metres per second squared, block 1 moves up plane 1";
 }
 
-void TestSpoken::startTellsTheAccelerationAndTheMotion()
+void TestWords::startTellsTheAccelerationAndTheMotion()
 {
     QFETCH(QString, words);
 
@@ -403,90 +529,108 @@ void TestSpoken::startTellsTheAccelerationAndTheMotion()
     w.start();
     setInputsFromRow(w);
     w.simulation.cmdStart_Click();
-    QCOMPARE(QString::fromStdString(a11y::afterStart(w.simulation.state().accel, sim::NumberFormat())), words);
+    QCOMPARE(QString::fromStdString(a11y::afterStart(w.simulation.readout(), sim::NumberFormat())), words);
     // The size said is the size the window shows.
     QVERIFY2(shown(w, sim::Caption::lblAccel).endsWith(words.section(QLatin1Char(' '), 0, 0)),
              qPrintable(shown(w, sim::Caption::lblAccel)));
 }
 
-void TestSpoken::startAtTheThreshold_data()
+void TestWords::resetTellsTheStartValues_data()
 {
-    QTest::addColumn<double>("accel");
+    addInputColumns();
+    QTest::addColumn<bool>("reset");
     QTest::addColumn<QString>("words");
 
-    QTest::addRow("at the threshold: at rest") << 0.0001 << "0.00 metres per second squared, the blocks stay at rest";
-    QTest::addRow("at minus the threshold: at rest")
-        << -0.0001 << "0.00 metres per second squared, the blocks stay at rest";
-    QTest::addRow("just above: it moves, though it shows as zero")
-        << 0.0002 << "0.00 metres per second squared, block 1 moves up plane 1";
-    QTest::addRow("just below minus the threshold")
-        << -0.0002 << "0.00 metres per second squared, block 1 moves down plane 1";
-    QTest::addRow("rounds up to a hundredth") << 0.005 << "0.01 metres per second squared, block 1 moves up plane 1";
-}
-
-void TestSpoken::startAtTheThreshold()
-{
-    QFETCH(double, accel);
-    QFETCH(QString, words);
-    QCOMPARE(QString::fromStdString(a11y::afterStart(accel, sim::NumberFormat())), words);
-}
-
-void TestSpoken::resetTellsTheStartValues_data()
-{
-    QTest::addColumn<QStringList>("values");
-    QTest::addColumn<QString>("words");
-
-    QTest::addRow("the start values") << QStringList{"5", "45", "5", "45"}
-                                      << "Start values restored, both masses 5 kilograms, both angles 45 degrees";
+    QTest::addRow("the start values, after a run and Reset")
+        << 5 << 9 << 20 << 45 << true << "Start values restored, both masses 5 kilograms, both angles 45 degrees";
     QTest::addRow("sides that differ")
-        << QStringList{"7", "30", "1", "45"}
+        << 7 << 1 << 30 << 45 << false
         << "Start values restored, Mass M1 7 kilograms, Mass M2 1 kilogram, angle of plane 1 30 degrees, angle of "
            "plane 2 45 degrees";
 }
 
-void TestSpoken::resetTellsTheStartValues()
+void TestWords::resetTellsTheStartValues()
 {
-    QFETCH(QStringList, values);
+    QFETCH(bool, reset);
     QFETCH(QString, words);
-    const a11y::SliderValues sliders{values[0].toStdString(), values[1].toStdString(), values[2].toStdString(),
-                                     values[3].toStdString()};
-    QCOMPARE(QString::fromStdString(a11y::afterReset(sliders)), words);
 
-    // Reset itself puts the sliders at the first row's values.
-    if (QTest::currentDataTag() != QLatin1String("the start values"))
-        return;
     FakeWindow w;
     w.start();
-    w.moveSlider(sim::Slider::hscM2, 9);
-    w.moveSlider(sim::Slider::hscAlpha, 20);
-    w.simulation.Reset_Click();
-    const auto value = [&](sim::Slider slider) { return std::to_string(w.sliderValue(slider)); };
-    const a11y::SliderValues afterReset{value(sim::Slider::hscM1), value(sim::Slider::hscAlpha),
-                                        value(sim::Slider::hscM2), value(sim::Slider::hscBeta)};
-    QCOMPARE(QString::fromStdString(a11y::afterReset(afterReset)), words);
+    setInputsFromRow(w);
+    if (reset) {
+        QVERIFY(driveTo(w, Phase::Ended));
+        w.simulation.Reset_Click();
+    }
+    QCOMPARE(QString::fromStdString(a11y::afterReset(w.simulation.readout(), sim::NumberFormat())), words);
 }
 
-void TestSpoken::checkBoxTellsWhatIsDrawn_data()
+void TestWords::checkBoxTellsWhatIsDrawn_data()
 {
-    QTest::addColumn<a11y::Drawing>("drawing");
+    QTest::addColumn<QString>("objectName");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("words");
 
-    QTest::addRow("Show Forces unticked") << a11y::Drawing::ForceArrows << false << "Force arrows hidden";
-    QTest::addRow("Show Forces ticked") << a11y::Drawing::ForceArrows << true << "Force arrows shown";
-    QTest::addRow("Show Labels unticked") << a11y::Drawing::ForceNames << false << "Force names hidden";
-    QTest::addRow("Show Labels ticked") << a11y::Drawing::ForceNames << true << "Force names shown";
+    QTest::addRow("Show Forces unticked") << "chkForces" << false << "Force arrows hidden";
+    QTest::addRow("Show Forces ticked") << "chkForces" << true << "Force arrows shown";
+    QTest::addRow("Show Labels unticked") << "chkLabels" << false << "Force names hidden";
+    QTest::addRow("Show Labels ticked") << "chkLabels" << true << "Force names shown";
 }
 
-void TestSpoken::checkBoxTellsWhatIsDrawn()
+void TestWords::checkBoxTellsWhatIsDrawn()
 {
-    QFETCH(a11y::Drawing, drawing);
+    QFETCH(QString, objectName);
     QFETCH(bool, shown);
     QFETCH(QString, words);
-    QCOMPARE(QString::fromStdString(a11y::afterCheckBox(drawing, shown)), words);
+
+    const a11y::ControlWords* row = a11y::findControl(objectName.toStdString());
+    QVERIFY(row != nullptr);
+    QCOMPARE(QString::fromStdString(a11y::afterCheckBox(*row, shown)), words);
 }
 
-void TestSpoken::descriptionSplitsIntoSentences_data()
+void TestWords::wordsTellTheNumbersTheBoxesShow_data()
+{
+    addInputColumns();
+    QTest::addColumn<QString>("decimalSeparator");
+
+    QTest::addRow("start-up inputs") << 5 << 5 << 45 << 45 << ".";
+    QTest::addRow("block 2 heavier") << 5 << 10 << 45 << 45 << ".";
+    QTest::addRow("block 1 heavier, decimal comma") << 10 << 5 << 45 << 45 << ",";
+    QTest::addRow("masses 7 and 3 kg, planes at 30 and 60 degrees") << 7 << 3 << 30 << 60 << ".";
+    QTest::addRow("one kilogram at one degree") << 1 << 9 << 1 << 89 << ".";
+    QTest::addRow("no mass on block 1") << 0 << 5 << 45 << 45 << ".";
+    QTest::addRow("no mass at all") << 0 << 0 << 30 << 70 << ".";
+    QTest::addRow("both planes vertical") << 10 << 10 << 0 << 0 << ".";
+    QTest::addRow("plane 1 horizontal, plane 2 vertical") << 4 << 6 << 90 << 0 << ",";
+    QTest::addRow("both planes horizontal") << 3 << 8 << 90 << 90 << ".";
+    QTest::addRow("the heaviest on the steepest") << 10 << 1 << 5 << 85 << ".";
+    QTest::addRow("angles that are not multiples of 5") << 6 << 2 << 17 << 73 << ",";
+}
+
+// The words read the simulation's readout, the boxes show what the handlers
+// wrote: across the inputs, and through a whole run, both give the same numbers.
+void TestWords::wordsTellTheNumbersTheBoxesShow()
+{
+    QFETCH(QString, decimalSeparator);
+
+    const sim::NumberFormat format(decimalSeparator.toStdString());
+    FakeWindow w{format};
+    w.start();
+    setInputsFromRow(w);
+
+    checkWordsAgainstTheBoxes(w, format, QStringLiteral("at rest"));
+    if (QTest::currentTestFailed())
+        return;
+    w.simulation.cmdStart_Click();
+    QString accel = shown(w, sim::Caption::lblAccel);
+    if (accel.startsWith(QLatin1Char('-')))
+        accel.remove(0, 1);
+    const QString started = QString::fromStdString(a11y::afterStart(w.simulation.readout(), format));
+    QVERIFY2(started.startsWith(accel + QLatin1Char(' ')), qPrintable(started));
+    QVERIFY(runToTheEnd(w));
+    checkWordsAgainstTheBoxes(w, format, QStringLiteral("after the motion"));
+}
+
+void TestWords::descriptionSplitsIntoSentences_data()
 {
     QTest::addColumn<QString>("decimalSeparator");
     QTest::addColumn<bool>("start");
@@ -503,7 +647,7 @@ void TestSpoken::descriptionSplitsIntoSentences_data()
                        "Block 1, 5 kilograms,", "Block 2, 10 kilograms,", "Each force is drawn"};
 }
 
-void TestSpoken::descriptionSplitsIntoSentences()
+void TestWords::descriptionSplitsIntoSentences()
 {
     QFETCH(QString, decimalSeparator);
     QFETCH(bool, start);
@@ -513,10 +657,8 @@ void TestSpoken::descriptionSplitsIntoSentences()
     FakeWindow w{format};
     w.start();
     w.moveSlider(sim::Slider::hscM2, 10);
-    if (start)
-        w.simulation.cmdStart_Click();
-    const std::string words =
-        a11y::describePicture(w.simulation.state(), w.scene, start ? Motion::Moving : Motion::AtRest, format);
+    QVERIFY(driveTo(w, start ? Phase::Moving : Phase::AtRest));
+    const std::string words = a11y::describePicture(w.simulation.readout(), format);
     const std::vector<std::string_view> sentences = a11y::sentencesOf(words);
     QCOMPARE(int(sentences.size()), beginnings.size());
     QStringList joined;
@@ -529,7 +671,7 @@ void TestSpoken::descriptionSplitsIntoSentences()
     QCOMPARE(joined.join(QLatin1Char(' ')), QString::fromStdString(words));
 }
 
-void TestSpoken::translationPicksThePluralForm_data()
+void TestWords::translationPicksThePluralForm_data()
 {
     QTest::addColumn<QString>("shownNumber");
     QTest::addColumn<Unit>("unit");
@@ -543,7 +685,7 @@ void TestSpoken::translationPicksThePluralForm_data()
     QTest::addRow("a negative one") << "-1,00" << Unit::Newtons << 2 << "-1,00 newtons";
 }
 
-void TestSpoken::translationPicksThePluralForm()
+void TestWords::translationPicksThePluralForm()
 {
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
@@ -569,7 +711,7 @@ void TestSpoken::translationPicksThePluralForm()
     QCOMPARE(context, QStringLiteral("slantor::a11y"));
 }
 
-void TestSpoken::placeholdersTakeTheirArguments_data()
+void TestWords::placeholdersTakeTheirArguments_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("filled");
@@ -586,7 +728,7 @@ void TestSpoken::placeholdersTakeTheirArguments_data()
                                     << "100 % of a";
 }
 
-void TestSpoken::placeholdersTakeTheirArguments()
+void TestWords::placeholdersTakeTheirArguments()
 {
     QFETCH(QString, text);
     QFETCH(QString, filled);
@@ -595,5 +737,5 @@ void TestSpoken::placeholdersTakeTheirArguments()
 
 } // namespace slantor::testing
 
-QTEST_GUILESS_MAIN(slantor::testing::TestSpoken)
-#include "tst_spoken.moc"
+QTEST_GUILESS_MAIN(slantor::testing::TestWords)
+#include "tst_words.moc"

@@ -1,0 +1,174 @@
+// What each control is called, and what a listener hears of it: one row per
+// control, by its objectName. The window names its controls from here, the
+// accessible interfaces read their names and units from here, and the notices
+// take their wording from here, so that every such text is marked for
+// translation once. Plain C++: the words are checked without a window.
+#pragma once
+
+#include "sim/readout.h"
+#include "i18n/translatable.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace slantor::a11y {
+
+/// The context of every marked text of the screen-reader words and of this
+/// table, as lupdate lists them.
+inline constexpr const char* kContext = "slantor::a11y";
+
+/// The unit a number is shown and read with.
+enum class Unit {
+    None, ///< the text is read as it stands (the status line)
+    Kilograms,
+    Degrees,
+    MetresPerSecondSquared,
+    Newtons,
+};
+
+/// A text with a plural form: English in both forms. The plural is the one
+/// marked, and the catalogues list each language's forms under it.
+struct Plural {
+    const char* one;
+    const char* other;
+};
+
+/// How a unit is written beside a box and said with a number.
+struct UnitWords {
+    Unit unit;
+    const char* symbol; ///< beside its box in the window: "Kg"
+    Plural withNumber;  ///< "%1 kilograms"
+    Plural alone;       ///< "kilograms", said after a number heard already
+    bool wholeNumbers;  ///< shown without decimals, as the sliders set them
+};
+
+/// The one place a unit is mapped to its words.
+inline constexpr std::array<UnitWords, 5> kUnits{{
+    {Unit::None, "", {"%1", "%1"}, {"", ""}, false},
+    {Unit::Kilograms,
+     SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Kg"),
+     {"%1 kilogram", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 kilograms")},
+     {"kilogram", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "kilograms")},
+     true},
+    {Unit::Degrees,
+     SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Deg"),
+     {"%1 degree", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 degrees")},
+     {"degree", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "degrees")},
+     true},
+    {Unit::MetresPerSecondSquared,
+     SLANTOR_TRANSLATE_NOOP("slantor::a11y", "m/s²"),
+     {"%1 metre per second squared", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 metres per second squared")},
+     {"metre per second squared", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "metres per second squared")},
+     false},
+    {Unit::Newtons,
+     SLANTOR_TRANSLATE_NOOP("slantor::a11y", "N"),
+     {"%1 newton", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 newtons")},
+     {"newton", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "newtons")},
+     false},
+}};
+
+constexpr const UnitWords& wordsOf(Unit unit)
+{
+    return *std::find_if(kUnits.begin(), kUnits.end(), [unit](const UnitWords& row) { return row.unit == unit; });
+}
+
+/// What a listener hears of one control.
+struct ControlWords {
+    std::string_view objectName;
+    /// What a reader calls it, marked under kContext; for a button, a check
+    /// box or a frame, its caption too.
+    const char* name;
+    Unit unit = Unit::None;
+    /// What a notice says of the number it shows once that has changed after
+    /// a slider move, "%1" the number with its unit; or, for a check box, what
+    /// its ticking shows. Null: nothing.
+    const char* notice = nullptr;
+    /// For a check box, what clearing it hides.
+    const char* noticeCleared = nullptr;
+    /// Its number in the simulation's readout, for the notices and the words;
+    /// for a check box, 1 while what it shows is drawn.
+    double (*reading)(const sim::Readout&) = nullptr;
+};
+
+// Names that more than one control is called by: the frame, its slider and
+// the box that echoes the slider.
+inline constexpr const char* kMassM1 = SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Mass M1");
+inline constexpr const char* kMassM2 = SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Mass M2");
+inline constexpr const char* kAnglePlane1 = SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Angle of plane 1");
+inline constexpr const char* kAnglePlane2 = SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Angle of plane 2");
+inline constexpr const char* kTension = SLANTOR_TRANSLATE_NOOP("slantor::a11y", "tension %1");
+
+/// Every control a listener meets. A notice tells the numbers that a slider
+/// move changed in this order: the tension first, as it pulls on both blocks.
+inline constexpr std::array kControls{
+    ControlWords{"cmdStart", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "&Start")},
+    ControlWords{"Reset", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "&Reset")},
+    ControlWords{"fmrM1", kMassM1},
+    ControlWords{"fmrM2", kMassM2},
+    ControlWords{"Frame3", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Forces and Labels")},
+    ControlWords{"chkForces", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Show Forces"), Unit::None,
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows shown"),
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows hidden"),
+                 [](const sim::Readout& r) { return double(r.forcesShown); }},
+    ControlWords{"chkLabels", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Show Labels"), Unit::None,
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names shown"),
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names hidden"),
+                 [](const sim::Readout& r) { return double(r.labelsShown); }},
+    ControlWords{"hscM1", kMassM1, Unit::Kilograms, nullptr, nullptr,
+                 [](const sim::Readout& r) { return double(r.sides[0].mass); }},
+    ControlWords{"hscAlpha", kAnglePlane1, Unit::Degrees, nullptr, nullptr,
+                 [](const sim::Readout& r) { return double(r.sides[0].angleDegrees); }},
+    ControlWords{"hscM2", kMassM2, Unit::Kilograms, nullptr, nullptr,
+                 [](const sim::Readout& r) { return double(r.sides[1].mass); }},
+    ControlWords{"hscBeta", kAnglePlane2, Unit::Degrees, nullptr, nullptr,
+                 [](const sim::Readout& r) { return double(r.sides[1].angleDegrees); }},
+    ControlWords{"lblRedT", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Tension on M1"), Unit::Newtons, kTension, nullptr,
+                 [](const sim::Readout& r) { return r.sides[0].tension; }},
+    ControlWords{"lblBlueT", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Tension on M2"), Unit::Newtons, kTension, nullptr,
+                 [](const sim::Readout& r) { return r.sides[1].tension; }},
+    ControlWords{"lblN1", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Normal force on M1"), Unit::Newtons,
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M1 %1"), nullptr,
+                 [](const sim::Readout& r) { return r.sides[0].normal; }},
+    ControlWords{"lblN2", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Normal force on M2"), Unit::Newtons,
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M2 %1"), nullptr,
+                 [](const sim::Readout& r) { return r.sides[1].normal; }},
+    ControlWords{"lblM1", kMassM1, Unit::Kilograms},
+    ControlWords{"lblAlpha", kAnglePlane1, Unit::Degrees},
+    ControlWords{"lblM2", kMassM2, Unit::Kilograms},
+    ControlWords{"lblBeta", kAnglePlane2, Unit::Degrees},
+    ControlWords{"lblAccel", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Acceleration"), Unit::MetresPerSecondSquared},
+    ControlWords{"lblStatus", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Status line")},
+    ControlWords{"Picture1", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Picture of the two blocks and their forces")},
+    // The numbers drawn in the picture, which are its accessible children.
+    ControlWords{"lblF1", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force F1 along plane 1"), Unit::Newtons},
+    ControlWords{"lblF2", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force F2 along plane 2"), Unit::Newtons},
+    ControlWords{"lblW1", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Weight W1 of M1"), Unit::Newtons},
+    ControlWords{"lblW2", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Weight W2 of M2"), Unit::Newtons},
+    // The raised borders around the sliders, named for a reader that asks for
+    // them by themselves; the accessible tree leaves them out.
+    ControlWords{"Command1", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Border of the slider Mass M1")},
+    ControlWords{"Command2", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Border of the slider Angle of plane 1")},
+    ControlWords{"Command3", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Border of the slider Angle of plane 2")},
+    ControlWords{"Command4", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Border of the slider Mass M2")},
+};
+
+/// The row of the control named `objectName`, or null.
+constexpr const ControlWords* findControl(std::string_view objectName)
+{
+    const auto row = std::find_if(kControls.begin(), kControls.end(),
+                                  [objectName](const ControlWords& words) { return words.objectName == objectName; });
+    return row == kControls.end() ? nullptr : &*row;
+}
+
+/// The row of a control that the program builds: looked up when the program is
+/// compiled, so that a control without a row does not build.
+consteval const ControlWords& controlWords(std::string_view objectName)
+{
+    const ControlWords* row = findControl(objectName);
+    if (row == nullptr)
+        throw "a control without a row in kControls";
+    return *row;
+}
+
+} // namespace slantor::a11y

@@ -1,0 +1,97 @@
+#include "app/window_parts.h"
+
+#include "a11y/translated.h"
+#include "app/value_box.h"
+#include "scene/fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace slantor::app {
+
+QColor toQColor(scene::Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QFont fontFor(Look look)
+{
+    switch (look) {
+    case Look::Bold:
+        return scene::boldFont();
+    case Look::Symbol:
+        return scene::symbolFont();
+    case Look::Regular:
+        break;
+    }
+    return scene::defaultFont();
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void keepStandardColours(QWidget* widget)
+{
+    const QPalette standard = QApplication::palette(widget);
+    QPalette palette = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, standard.color(group, role));
+    }
+    widget->setPalette(palette);
+}
+
+QString nameOf(const Named& control)
+{
+    return a11y::translatedText(control.words->name);
+}
+
+void place(QWidget* widget, const Placed& control)
+{
+    widget->setObjectName(QLatin1String(control.name));
+    widget->setGeometry(control.geometry);
+}
+
+QLabel* makeCaption(QWidget* parent, const Placed& control, const QString& text, Look look, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(text, parent);
+    place(label, control);
+    label->setFont(fontFor(look));
+    label->setAlignment(alignment);
+    return label;
+}
+
+void styleValueBox(QLabel* box, const QColor& background)
+{
+    box->setFont(fontFor(Look::Regular));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    box->setLineWidth(1);
+    box->setIndent(2);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    box->setPalette(palette);
+}
+
+ValueBox* makeValueBox(QWidget* parent, const Named& control, const QColor& background)
+{
+    auto* box = new ValueBox(nameOf(control), control.words->unit, parent);
+    place(box, control);
+    styleValueBox(box, background);
+    return box;
+}
+
+QString symbolOf(a11y::Unit unit)
+{
+    return a11y::translatedText(a11y::wordsOf(unit).symbol);
+}
+
+} // namespace slantor::app

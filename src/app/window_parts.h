@@ -1,0 +1,152 @@
+// The parts the main window is built from: its colours and fonts, the
+// factories that make a caption, a value box or a slider at its design place
+// and name it from the control words, and the tables of the twin controls in
+// the frames "Mass M1" and "Mass M2".
+#pragma once
+
+#include "a11y/control_words.h"
+#include "app/window_layout.h"
+#include "scene/scene_model.h"
+#include "sim/simulation.h"
+#include "sim/window_controls.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QWidget;
+
+namespace slantor::app {
+
+class ValueBox;
+
+/// Value boxes that echo an input, and the acceleration.
+inline const QColor kLightCyan(192, 255, 255);
+/// Value boxes of the forces, and the status line.
+inline const QColor kLightYellow(255, 255, 192);
+
+QColor toQColor(scene::Rgb rgb);
+
+enum class Look { Regular, Bold, Symbol };
+
+QFont fontFor(Look look);
+
+/// Gives every text of `widget` and its children `colour`.
+void setTextColour(QWidget* widget, const QColor& colour);
+
+/// Gives a control inside a coloured frame the platform's own text colours back.
+void keepStandardColours(QWidget* widget);
+
+/// A control's objectName with its geometry in the design layout, looked up
+/// when the program is built: a control without a design place does not build.
+struct Placed {
+    consteval Placed(const char* objectName) : name(objectName), geometry(designGeometry(objectName)) {}
+
+    const char* name;
+    QRect geometry; ///< [pixels] in the control's parent
+};
+
+/// A control that a listener meets: placed, and named by its row of control
+/// words, which it must have to build.
+struct Named : Placed {
+    consteval Named(const char* objectName) : Placed(objectName), words(&a11y::controlWords(objectName)) {}
+
+    const a11y::ControlWords* words;
+};
+
+/// What a reader calls `control`, in the user's language; for a button, a
+/// check box or a frame, its caption.
+QString nameOf(const Named& control);
+
+/// Names a control and puts it at its design place.
+void place(QWidget* widget, const Placed& control);
+
+/// A static caption with a transparent background. Fonts are set on every
+/// control: a group box's bold title font would otherwise pass to its children.
+QLabel* makeCaption(QWidget* parent, const Placed& control, const QString& text, Look look,
+                    Qt::Alignment alignment = Qt::AlignCenter);
+
+/// A box of a fixed size with a single border, showing one number right-aligned
+/// in the default font and colour; empty until the program writes it. A
+/// reader hears it by its name and unit in the control words.
+ValueBox* makeValueBox(QWidget* parent, const Named& control, const QColor& background);
+
+/// Gives a box the look of a value box: border, indent, background.
+void styleValueBox(QLabel* box, const QColor& background);
+
+/// A unit's symbol beside its box ("Kg"), in the user's language.
+QString symbolOf(a11y::Unit unit);
+
+/// The frames "Mass M1" and "Mass M2", each in its block's colour.
+struct MassFrame {
+    Named frame;
+    scene::Rgb colour; ///< of every text in the frame
+    sim::Lockable lockable;
+};
+
+inline const std::array kMassFrames{
+    MassFrame{"fmrM1", scene::kRed, sim::Lockable::fmrM1},
+    MassFrame{"fmrM2", scene::kBlue, sim::Lockable::fmrM2},
+};
+
+/// Two captions of the same role, in the frame "Mass M1" and in "Mass M2":
+/// texts shown as they stand, or a unit's symbol.
+struct TwinCaption {
+    std::array<Placed, 2> twin;
+    std::array<const char*, 2> text; ///< null where the unit's symbol is shown
+    Look look;
+    a11y::Unit unit = a11y::Unit::None;
+};
+
+inline const std::array kFrameCaptions{
+    TwinCaption{{"Label6", "Label13"}, {"M1", "M2"}, Look::Bold},
+    TwinCaption{{"Label7", "Label12"}, {"\u03b1", "\u03b2"}, Look::Symbol},
+    TwinCaption{{"Label8", "Label11"}, {}, Look::Regular, a11y::Unit::Kilograms},
+    TwinCaption{{"Label9", "Label10"}, {}, Look::Regular, a11y::Unit::Degrees},
+    TwinCaption{{"Label37", "Label41"}, {"0", "0"}, Look::Regular},
+    TwinCaption{{"Label38", "Label42"}, {"10", "10"}, Look::Regular},
+    TwinCaption{{"Label39", "Label43"}, {"0", "0"}, Look::Regular},
+    TwinCaption{{"Label40", "Label44"}, {"90", "90"}, Look::Regular},
+    TwinCaption{{"Label14", "Label20"}, {"N1=", "N2="}, Look::Bold},
+    TwinCaption{{"Label18", "Label22"}, {}, Look::Regular, a11y::Unit::Newtons},
+    TwinCaption{{"Label16", "Label23"}, {"T=", "T="}, Look::Bold},
+    TwinCaption{{"Label19", "Label25"}, {}, Look::Regular, a11y::Unit::Newtons},
+};
+
+struct TwinValueBox {
+    std::array<Named, 2> twin;
+    std::array<sim::Caption, 2> caption;
+    QColor background;
+};
+
+inline const std::array kFrameValueBoxes{
+    TwinValueBox{{"lblM1", "lblM2"}, {sim::Caption::lblM1, sim::Caption::lblM2}, kLightCyan},
+    TwinValueBox{{"lblAlpha", "lblBeta"}, {sim::Caption::lblAlpha, sim::Caption::lblBeta}, kLightCyan},
+    TwinValueBox{{"lblN1", "lblN2"}, {sim::Caption::lblN1, sim::Caption::lblN2}, kLightYellow},
+    TwinValueBox{{"lblRedT", "lblBlueT"}, {sim::Caption::lblRedT, sim::Caption::lblBlueT}, kLightYellow},
+};
+
+/// Caption-less, disabled buttons 4 pixels outside each slider: a raised border.
+inline const std::array<std::array<Named, 2>, 2> kSliderBorders{{
+    {"Command1", "Command4"},
+    {"Command2", "Command3"},
+}};
+
+struct TwinSlider {
+    std::array<Named, 2> twin;
+    std::array<sim::Slider, 2> slider;
+    int maximum;
+    int largeStep;
+    int startValue;
+};
+
+inline const std::array kFrameSliders{
+    TwinSlider{{"hscM1", "hscM2"}, {sim::Slider::hscM1, sim::Slider::hscM2}, 10, 2, sim::kStartMassKg},
+    TwinSlider{{"hscAlpha", "hscBeta"}, {sim::Slider::hscAlpha, sim::Slider::hscBeta}, 90, 5, sim::kStartAngleDegrees},
+};
+
+} // namespace slantor::app
