@@ -108,31 +108,31 @@ private:
     /// Ticks until the motion ends, at most `limit` times; returns the ticks.
     int tickToTheEnd(int limit = 20);
 
-    std::unique_ptr<AccessibilityRecorder> announcer_;
+    std::unique_ptr<AccessibilityRecorder> recorder_;
     std::unique_ptr<VuvaVedIzo1> window_;
 };
 
 void TestAccessibility::initTestCase()
 {
     startUpLikeTheProgram();
-    announcer_ = std::make_unique<AccessibilityRecorder>();
+    recorder_ = std::make_unique<AccessibilityRecorder>();
     QVERIFY2(AccessibilityRecorder::isRecording(), "Qt's accessibility could not be switched on");
 }
 
 void TestAccessibility::init()
 {
     window_ = std::make_unique<VuvaVedIzo1>();
-    announcer_->window = window_.get();
+    recorder_->window = window_.get();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    announcer_->clear();
+    recorder_->clear();
 }
 
 void TestAccessibility::cleanup()
 {
-    announcer_->window = nullptr;
+    recorder_->window = nullptr;
     window_.reset();
-    announcer_->clear();
+    recorder_->clear();
 }
 
 QMap<QString, QString> TestAccessibility::spokenTexts() const
@@ -162,10 +162,10 @@ void TestAccessibility::verifyAnnouncedChanges(const QMap<QString, QString>& bef
     }
     // A slider's new value is announced by the slider itself, once, and the
     // window does not repeat it.
-    QStringList announced = announcer_->keys();
+    QStringList announced = recorder_->keys();
     announced.sort();
     QCOMPARE(announced, changed);
-    for (const Heard& heard : announcer_->log)
+    for (const Heard& heard : recorder_->log)
         QCOMPARE(heard.text, after.value(heard.key));
 }
 
@@ -325,34 +325,33 @@ void TestAccessibility::sliderMoveIsAnnouncedOnce()
     // The user's own move is told first, then what follows from it; the
     // slider announces its value itself, once, and the window does not repeat it.
     QCOMPARE(accessible(*window_, QStringLiteral("hscM2"))->text(QAccessible::Value), QStringLiteral("10 kilograms"));
-    QCOMPARE(announcer_->keys().count(QStringLiteral("hscM2/Value")), 1);
-    QCOMPARE(announcer_->textOf("hscM2/Value"), QStringLiteral("10 kilograms"));
-    QCOMPARE(announcer_->notices.size(), 1);
-    QVERIFY2(announcer_->notices.first().startsWith(QLatin1String("10 kilograms, tension ")),
-             qPrintable(announcer_->notices.first()));
-    QCOMPARE(announcer_->textOf("lblM2/Name"), QStringLiteral("Mass M2: 10 kilograms"));
-    QCOMPARE(announcer_->textOf("Picture1[3]/Name"), "Weight W2 of M2: " + shownNumber("98.10") + " newtons");
-    QVERIFY(announcer_->textOf("Picture1/Description").contains(QLatin1String("Block 2, 10 kilograms, on plane 2")));
+    QCOMPARE(recorder_->keys().count(QStringLiteral("hscM2/Value")), 1);
+    QCOMPARE(recorder_->textOf("hscM2/Value"), QStringLiteral("10 kilograms"));
+    QCOMPARE(recorder_->notices.size(), 1);
+    QVERIFY2(recorder_->notices.first().startsWith(QLatin1String("10 kilograms, tension ")),
+             qPrintable(recorder_->notices.first()));
+    QCOMPARE(recorder_->textOf("lblM2/Name"), QStringLiteral("Mass M2: 10 kilograms"));
+    QCOMPARE(recorder_->textOf("Picture1[3]/Name"), "Weight W2 of M2: " + shownNumber("98.10") + " newtons");
+    QVERIFY(recorder_->textOf("Picture1/Description").contains(QLatin1String("Block 2, 10 kilograms, on plane 2")));
     // Block 1's own boxes and plane 1 have not changed, and are not heard.
     for (const char* silent : {"lblM1/Name", "lblN1/Name", "lblAlpha/Name", "Picture1[0]/Name", "hscM1/Value"})
-        QVERIFY2(!announcer_->keys().contains(QLatin1String(silent)), silent);
+        QVERIFY2(!recorder_->keys().contains(QLatin1String(silent)), silent);
 }
 
 void TestAccessibility::startTicksAndReset()
 {
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
-    announcer_->clear();
+    recorder_->clear();
 
     QMap<QString, QString> before = spokenTexts();
     click("cmdStart");
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_->textOf("lblAccel/Name"),
-             "Acceleration: " + shownNumber("2.31") + " metres per second squared");
-    QCOMPARE(announcer_->textOf("lblStatus/Name"), kMovingText);
-    QVERIFY2(announcer_->textOf("Picture1/Description")
+    QCOMPARE(recorder_->textOf("lblAccel/Name"), "Acceleration: " + shownNumber("2.31") + " metres per second squared");
+    QCOMPARE(recorder_->textOf("lblStatus/Name"), kMovingText);
+    QVERIFY2(recorder_->textOf("Picture1/Description")
                  .startsWith("Block 1 slides up plane 1 and block 2 down plane 2, accelerating at " +
                              shownNumber("2.31") + " metres per second squared."),
-             qPrintable(announcer_->textOf("Picture1/Description")));
+             qPrintable(recorder_->textOf("Picture1/Description")));
 
     // While the blocks move the forces stay as they are: a tick is silent,
     // until the one that ends the motion.
@@ -360,7 +359,7 @@ void TestAccessibility::startTicksAndReset()
     QVERIFY(timer && timer->isActive());
     int ticks = 0;
     while (timer->isActive() && ticks < 20) {
-        announcer_->log.clear();
+        recorder_->log.clear();
         before = spokenTexts();
         tick();
         if (QTest::currentTestFailed())
@@ -368,22 +367,22 @@ void TestAccessibility::startTicksAndReset()
         ++ticks;
         SLANTOR_VERIFY_ANNOUNCED(before);
         if (timer->isActive())
-            QVERIFY2(announcer_->log.isEmpty(), qPrintable(announcer_->keys().join(QLatin1String(", "))));
+            QVERIFY2(recorder_->log.isEmpty(), qPrintable(recorder_->keys().join(QLatin1String(", "))));
     }
     QCOMPARE(ticks, 6);
-    QCOMPARE(announcer_->keys(), QStringList{"Picture1/Description"});
-    QVERIFY2(announcer_->log.first().text.startsWith(
+    QCOMPARE(recorder_->keys(), QStringList{"Picture1/Description"});
+    QVERIFY2(recorder_->log.first().text.startsWith(
                  QLatin1String("The motion has ended: block 1 slid up plane 1 and block 2 down plane 2.")),
-             qPrintable(announcer_->log.first().text));
+             qPrintable(recorder_->log.first().text));
 
-    announcer_->log.clear();
+    recorder_->log.clear();
     before = spokenTexts();
     click("Reset");
     SLANTOR_VERIFY_ANNOUNCED(before);
     QCOMPARE(accessible(*window_, QStringLiteral("hscM2"))->text(QAccessible::Value), QStringLiteral("5 kilograms"));
-    QCOMPARE(announcer_->textOf("lblAccel/Name"), QStringLiteral("Acceleration"));
-    QCOMPARE(announcer_->textOf("lblStatus/Name"), kReadyText);
-    QVERIFY(announcer_->textOf("Picture1/Description").startsWith(QLatin1String("The blocks are at rest.")));
+    QCOMPARE(recorder_->textOf("lblAccel/Name"), QStringLiteral("Acceleration"));
+    QCOMPARE(recorder_->textOf("lblStatus/Name"), kReadyText);
+    QVERIFY(recorder_->textOf("Picture1/Description").startsWith(QLatin1String("The blocks are at rest.")));
 }
 
 void TestAccessibility::resetAnnouncesOnlyTheEndResult()
@@ -393,13 +392,13 @@ void TestAccessibility::resetAnnouncesOnlyTheEndResult()
     control<QScrollBar>(*window_, "hscM1")->setValue(7);
     control<QScrollBar>(*window_, "hscM2")->setValue(3);
     control<QScrollBar>(*window_, "hscAlpha")->setValue(30);
-    announcer_->clear();
+    recorder_->clear();
 
     const QMap<QString, QString> before = spokenTexts();
     click("Reset");
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_->textOf("lblRedT/Name"), "Tension on M1: " + shownNumber("34.68") + " newtons");
-    QCOMPARE(announcer_->keys().count(QStringLiteral("Picture1/Description")), 1);
+    QCOMPARE(recorder_->textOf("lblRedT/Name"), "Tension on M1: " + shownNumber("34.68") + " newtons");
+    QCOMPARE(recorder_->keys().count(QStringLiteral("Picture1/Description")), 1);
 }
 
 void TestAccessibility::nothingChangedNothingAnnounced()
@@ -408,21 +407,21 @@ void TestAccessibility::nothingChangedNothingAnnounced()
     QMap<QString, QString> before = spokenTexts();
     click("cmdStart");
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_->keys(), QStringList{"lblAccel/Name"});
-    QCOMPARE(announcer_->log.first().text, "Acceleration: " + shownNumber("0.00") + " metres per second squared");
+    QCOMPARE(recorder_->keys(), QStringList{"lblAccel/Name"});
+    QCOMPARE(recorder_->log.first().text, "Acceleration: " + shownNumber("0.00") + " metres per second squared");
 
     // Pressed again, it writes the same number: nothing to hear.
-    announcer_->log.clear();
+    recorder_->log.clear();
     click("cmdStart");
-    QVERIFY2(announcer_->log.isEmpty(), qPrintable(announcer_->keys().join(QLatin1String(", "))));
+    QVERIFY2(recorder_->log.isEmpty(), qPrintable(recorder_->keys().join(QLatin1String(", "))));
 
     // Hiding the arrows changes only the picture's words.
     before = spokenTexts();
     auto* forces = control<QAbstractButton>(*window_, "chkForces");
     QTest::mouseClick(forces, Qt::LeftButton, {}, forces->rect().center());
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_->keys(), QStringList{"Picture1/Description"});
-    QVERIFY(announcer_->log.first().text.contains(QLatin1String("The force arrows are hidden")));
+    QCOMPARE(recorder_->keys(), QStringList{"Picture1/Description"});
+    QVERIFY(recorder_->log.first().text.contains(QLatin1String("The force arrows are hidden")));
 }
 
 void TestAccessibility::germanLocaleReadsDecimalCommas()
@@ -486,7 +485,7 @@ void TestAccessibility::eachActionIsToldInANotice()
         accessible(*window_, QStringLiteral("hscM2"))->valueInterface()->setCurrentValue(7);
     } else if (action == QLatin1String("start moving")) {
         control<QScrollBar>(*window_, "hscM2")->setValue(10);
-        announcer_->clear();
+        recorder_->clear();
         click("cmdStart");
     } else if (action == QLatin1String("start balanced")) {
         click("cmdStart");
@@ -494,11 +493,11 @@ void TestAccessibility::eachActionIsToldInANotice()
         control<QScrollBar>(*window_, "hscM2")->setValue(10);
         click("cmdStart");
         QCOMPARE(tickToTheEnd(), 6);
-        announcer_->clear();
+        recorder_->clear();
         click("Reset");
     } else if (action == QLatin1String("space forces")) {
         keyOn("chkForces", Qt::Key_Space);
-        QTRY_COMPARE(announcer_->notices.size(), 1);
+        QTRY_COMPARE(recorder_->notices.size(), 1);
         QTest::keyClick(control(*window_, "chkForces"), Qt::Key_Space);
     } else {
         keyOn("chkLabels", Qt::Key_Space);
@@ -507,34 +506,34 @@ void TestAccessibility::eachActionIsToldInANotice()
     QStringList expected;
     for (const QString& notice : std::as_const(notices))
         expected << shownNumber(qPrintable(notice));
-    QTRY_COMPARE(announcer_->notices, expected);
+    QTRY_COMPARE(recorder_->notices, expected);
     // Nothing more follows once a moment has passed.
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    QCOMPARE(announcer_->notices, expected);
+    QCOMPARE(recorder_->notices, expected);
 }
 
 void TestAccessibility::startIsToldBeforeTheLocks()
 {
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    announcer_->clear();
+    recorder_->clear();
 
     // Qt sends the dozens of state events of a lock when the lock is applied,
     // and Orca handles each before it reads on: Start's notice goes out while
     // Start still takes input, and the lock follows.
     click("cmdStart");
-    QCOMPARE(announcer_->notices.size(), 1);
-    QCOMPARE(announcer_->startEnabledAtNotice, QList<bool>{true});
+    QCOMPARE(recorder_->notices.size(), 1);
+    QCOMPARE(recorder_->startEnabledAtNotice, QList<bool>{true});
     QVERIFY(!control(*window_, "cmdStart")->isEnabled());
     QVERIFY(!control(*window_, "hscM1")->isEnabled());
     QCOMPARE(tickToTheEnd(), 6);
-    QCOMPARE(announcer_->startEnabledAtNotice, (QList<bool>{true, false}));
+    QCOMPARE(recorder_->startEnabledAtNotice, (QList<bool>{true, false}));
 
     // Reset's notice goes out before the unlock.
-    announcer_->clear();
+    recorder_->clear();
     click("Reset");
-    QCOMPARE(announcer_->notices.size(), 1);
-    QCOMPARE(announcer_->startEnabledAtNotice, QList<bool>{false});
+    QCOMPARE(recorder_->notices.size(), 1);
+    QCOMPARE(recorder_->startEnabledAtNotice, QList<bool>{false});
     QVERIFY(control(*window_, "cmdStart")->isEnabled());
     QVERIFY(control(*window_, "hscM1")->isEnabled());
 }
@@ -543,21 +542,21 @@ void TestAccessibility::motionEndIsToldAfterStart()
 {
     control<QScrollBar>(*window_, "hscM2")->setValue(10);
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    announcer_->clear();
+    recorder_->clear();
 
     click("cmdStart");
     const QString started = shownNumber("2.31 metres per second squared, block 1 moves up plane 1");
-    QCOMPARE(announcer_->notices, QStringList{started});
+    QCOMPARE(recorder_->notices, QStringList{started});
     int ticks = 0;
     auto* timer = window_->findChild<QTimer*>(QStringLiteral("tmrDeltT"));
     while (timer->isActive() && ticks < 20) {
         // Only the tick that ends the motion adds a notice.
-        QCOMPARE(announcer_->notices.size(), 1);
+        QCOMPARE(recorder_->notices.size(), 1);
         tick();
         ++ticks;
     }
     QCOMPARE(ticks, 6);
-    QCOMPARE(announcer_->notices,
+    QCOMPARE(recorder_->notices,
              (QStringList{started, QStringLiteral("The motion has ended, press Reset to continue")}));
 }
 
@@ -574,21 +573,21 @@ void TestAccessibility::heldKeyIsToldWhenItPauses()
     // The slider has the focus: a reader says its numbers from its own value
     // events, and the notices go on from there.
     const QString first = shownNumber("kilograms, tension 37.84 newtons, normal force on M1 41.62 newtons");
-    QCOMPARE(announcer_->notices, QStringList{first});
+    QCOMPARE(recorder_->notices, QStringList{first});
     const QString last = shownNumber("kilograms, tension 46.24 newtons, normal force on M1 69.37 newtons");
-    QTRY_COMPARE(announcer_->notices, (QStringList{first, last}));
+    QTRY_COMPARE(recorder_->notices, (QStringList{first, last}));
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    QCOMPARE(announcer_->notices.size(), 2);
+    QCOMPARE(recorder_->notices.size(), 2);
 
     // A step after the pause is told at once again, with only what it changes.
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
     QTest::keyClick(slider, Qt::Key_Left);
-    QCOMPARE(announcer_->notices.size(), 3);
-    QCOMPARE(announcer_->notices.last(),
+    QCOMPARE(recorder_->notices.size(), 3);
+    QCOMPARE(recorder_->notices.last(),
              shownNumber("kilograms, tension 44.59 newtons, normal force on M1 62.43 newtons"));
     // Each step's number reached the reader once, from the slider itself.
     QStringList values;
-    for (const Heard& heard : std::as_const(announcer_->log)) {
+    for (const Heard& heard : std::as_const(recorder_->log)) {
         if (heard.key == QLatin1String("hscM1/Value"))
             values << heard.text;
     }
@@ -622,7 +621,7 @@ void TestAccessibility::valueActionTakesAnyNumber()
     QCOMPARE(control<QScrollBar>(*window_, "hscM2")->value(), mass);
     // The boxes follow the slider through its change handler, or stay as they were.
     QCOMPARE(nameOf("lblM2"), QStringLiteral("Mass M2: %1 kilograms").arg(mass));
-    QCOMPARE(announcer_->notices.isEmpty(), mass == 5);
+    QCOMPARE(recorder_->notices.isEmpty(), mass == 5);
 }
 
 void TestAccessibility::everyWayOfTickingABoxWorks_data()
@@ -672,15 +671,15 @@ void TestAccessibility::everyWayOfTickingABoxWorks()
     QVERIFY(!check->isChecked());
     const QString after = picture->text(QAccessible::Description);
     QVERIFY2(after.contains(drawnWords), qPrintable(after));
-    QCOMPARE(announcer_->textOf("Picture1/Description"), after);
+    QCOMPARE(recorder_->textOf("Picture1/Description"), after);
     const bool arrows = box == QLatin1String("chkForces");
     QCOMPARE(arrows ? window_->scene().lnM1g.visible : window_->scene().lblPictM1g.visible, false);
-    QTRY_COMPARE(announcer_->notices, QStringList{hidden});
+    QTRY_COMPARE(recorder_->notices, QStringList{hidden});
 
     tickIt();
     QVERIFY(check->isChecked());
     QCOMPARE(picture->text(QAccessible::Description), before);
-    QTRY_COMPARE(announcer_->notices, (QStringList{hidden, shown}));
+    QTRY_COMPARE(recorder_->notices, (QStringList{hidden, shown}));
 }
 
 void TestAccessibility::lockedControlsRefuseActions()
@@ -693,15 +692,15 @@ void TestAccessibility::lockedControlsRefuseActions()
     mass2->valueInterface()->setCurrentValue(10);
     QCOMPARE(control<QScrollBar>(*window_, "hscM2")->value(), 10);
     QTest::qWait(a11y::Narrator::kGatherMs + 100);
-    announcer_->clear();
+    recorder_->clear();
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     auto* timer = window_->findChild<QTimer*>(QStringLiteral("tmrDeltT"));
     QTRY_VERIFY(timer->isActive());
     QTRY_VERIFY(!timer->isActive());
-    QCOMPARE(announcer_->notices.size(), 2);
+    QCOMPARE(recorder_->notices.size(), 2);
 
     // Locked, they refuse it, as they refuse the user.
-    announcer_->clear();
+    recorder_->clear();
     for (const QString& name : kSliders) {
         QAccessibleInterface* slider = accessible(*window_, name);
         const int value = control<QScrollBar>(*window_, qPrintable(name))->value();
@@ -713,8 +712,8 @@ void TestAccessibility::lockedControlsRefuseActions()
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(300);
     QVERIFY(!timer->isActive());
-    QVERIFY2(announcer_->notices.isEmpty(), qPrintable(announcer_->notices.join(QLatin1String(" | "))));
-    QVERIFY2(announcer_->log.isEmpty(), qPrintable(announcer_->keys().join(QLatin1String(", "))));
+    QVERIFY2(recorder_->notices.isEmpty(), qPrintable(recorder_->notices.join(QLatin1String(" | "))));
+    QVERIFY2(recorder_->log.isEmpty(), qPrintable(recorder_->keys().join(QLatin1String(", "))));
 
     // Reset is not locked: its Press resets.
     accessible(*window_, QStringLiteral("Reset"))
@@ -733,13 +732,13 @@ void TestAccessibility::noticesAreChildrenOfTheStatusLine()
     auto* forces = control<QCheckBox>(*window_, "chkForces");
     for (int toggle = 0; toggle < 40; ++toggle) {
         forces->toggle();
-        QTRY_COMPARE(announcer_->notices.size(), toggle + 1);
+        QTRY_COMPARE(recorder_->notices.size(), toggle + 1);
         // Only the latest notice is in the tree, as the status line's child.
         QCOMPARE(status->childCount(), 1);
         QAccessibleInterface* notice = status->child(0);
         QVERIFY(notice && notice->isValid());
         QCOMPARE(notice->role(), QAccessible::Notification);
-        QCOMPARE(notice->text(QAccessible::Name), announcer_->notices.last());
+        QCOMPARE(notice->text(QAccessible::Name), recorder_->notices.last());
         QCOMPARE(notice->parent(), status);
         QCOMPARE(status->indexOfChild(notice), 0);
         // Nothing to see, nothing to focus.
@@ -747,7 +746,7 @@ void TestAccessibility::noticesAreChildrenOfTheStatusLine()
         QVERIFY(!notice->state().focusable);
         QVERIFY(!notice->state().invisible);
     }
-    QCOMPARE(announcer_->notices.last(), QStringLiteral("Force arrows shown"));
+    QCOMPARE(recorder_->notices.last(), QStringLiteral("Force arrows shown"));
 }
 
 void TestAccessibility::decorationsAreLeftOutOfTheTree()
@@ -833,7 +832,7 @@ void TestAccessibility::sliderDescriptionIsItsUnit()
     const QMap<QString, QString> before = spokenTexts();
     control<QScrollBar>(*window_, "hscM1")->setValue(1);
     SLANTOR_VERIFY_ANNOUNCED(before);
-    QCOMPARE(announcer_->textOf("hscM1/Description"), QStringLiteral("kilogram"));
+    QCOMPARE(recorder_->textOf("hscM1/Description"), QStringLiteral("kilogram"));
 }
 
 } // namespace slantor::testing

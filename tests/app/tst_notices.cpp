@@ -1,7 +1,7 @@
 // What the window has a screen reader say leaves the window as the sighted
 // user sees it: pixel for pixel the same after a run of notices, with no new
 // widget and no new stop in the focus chain. The notices go to Qt as they do
-// for a user (the window's own announcer); ctest runs this at pixel ratios 1
+// for a user, through QAccessible::updateAccessibility; ctest runs this at pixel ratios 1
 // and 2.
 #include "a11y/narrator.h"
 #include "a11y/notices.h"

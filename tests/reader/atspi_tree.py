@@ -387,11 +387,11 @@ def check_slider_actions(client, tree, checks):
         return press
 
     one_change("Right arrow key, Mass M2 5 to 6", mass2, key("Right"), 6,
-               "6 kilograms, tension 41.62 newtons, normal force on M2 41.62 newtons")
+               "kilograms, tension 41.62 newtons, normal force on M2 41.62 newtons")
     one_change("Page Down key, Mass M2 6 to 8", mass2, key("Page_Down"), 8,
-               "8 kilograms, tension 47.57 newtons, normal force on M2 55.49 newtons")
+               "kilograms, tension 47.57 newtons, normal force on M2 55.49 newtons")
     one_change("Page Down key, Mass M2 8 to 10", mass2, key("Page_Down"), 10,
-               "10 kilograms, tension 52.03 newtons, normal force on M2 69.37 newtons")
+               "kilograms, tension 52.03 newtons, normal force on M2 69.37 newtons")
 
 
 def check_start_and_locks(client, tree, checks):

@@ -46,25 +46,27 @@ RUN = [
     ("Tab to Mass M2", ["Tab"], "exactly", ["Mass M2 panel.", "Mass M2 slider 5.", "kilograms."]),
     ("Tab to Angle of plane 2", ["Tab"], "exactly", ["Angle of plane 2 slider 45.", "degrees."]),
     ("Right arrow on Angle of plane 2", ["Right"], "exactly",
-     ["46", "46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons."]),
+     ["46", "degrees, tension 34.38 newtons, normal force on M2 35.28 newtons."]),
     ("Left arrow on Angle of plane 2", ["Left"], "exactly",
-     ["45", "45 degrees, tension 34.68 newtons, normal force on M2 34.68 newtons."]),
+     ["45", "degrees, tension 34.68 newtons, normal force on M2 34.68 newtons."]),
+    # Orca says the focused slider's new number itself; the notice goes on
+    # with the unit, so that no number is heard twice.
     # Six steps 30 ms apart: the first is told at once, the rest once, when
     # the key pauses, and last. Between them Orca reads numbers itself, as
     # many of the steps as it catches.
     ("Right arrow held on Angle of plane 2 (45 to 51)", ("quickly", "Right", 6), "notices",
-     ["46 degrees, tension 34.38 newtons, normal force on M2 35.28 newtons.",
-      "51 degrees, tension 32.78 newtons, normal force on M2 38.12 newtons."]),
+     ["degrees, tension 34.38 newtons, normal force on M2 35.28 newtons.",
+      "degrees, tension 32.78 newtons, normal force on M2 38.12 newtons."]),
     ("Left arrow held on Angle of plane 2 (51 to 45)", ("quickly", "Left", 6), "notices",
-     ["50 degrees, tension 33.11 newtons, normal force on M2 37.57 newtons.",
-      "45 degrees, tension 34.68 newtons, normal force on M2 34.68 newtons."]),
+     ["degrees, tension 33.11 newtons, normal force on M2 37.57 newtons.",
+      "degrees, tension 34.68 newtons, normal force on M2 34.68 newtons."]),
     ("Shift+Tab back to Mass M2", ["shift+Tab"], "exactly", ["Mass M2 slider 5.", "kilograms."]),
     ("Page Down on Mass M2 (5 to 7)", ["Page_Down"], "exactly",
-     ["7", "7 kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons."]),
+     ["7", "kilograms, tension 40.46 newtons, normal force on M2 48.56 newtons."]),
     ("Page Down on Mass M2 (7 to 9)", ["Page_Down"], "exactly",
-     ["9", "9 kilograms, tension 44.59 newtons, normal force on M2 62.43 newtons."]),
+     ["9", "kilograms, tension 44.59 newtons, normal force on M2 62.43 newtons."]),
     ("Page Down on Mass M2 (9 to 10)", ["Page_Down"], "exactly",
-     ["10", "10 kilograms, tension 46.24 newtons, normal force on M2 69.37 newtons."]),
+     ["10", "kilograms, tension 46.24 newtons, normal force on M2 69.37 newtons."]),
     ("Alt+S: Start, the blocks move", ["alt+s"], "exactly",
      ["2.31 metres per second squared, block 1 moves up plane 1.",
       "The motion has ended, press Reset to continue."]),
@@ -205,6 +207,12 @@ def check(steps):
         if how == "notices" and ([text for text in heard if not text.isdigit()] != wanted or heard[-1:] != wanted[-1:]):
             faults.append("'%s': expected to hear the notices %r, the last one last, and only numbers besides;"
                           " heard %r" % (label, wanted, heard))
+        # Nothing is said twice: no utterance again, and no number both by
+        # Orca and at the head of a notice.
+        numbers = [text.split(" ")[0].rstrip(".,") for text in heard]
+        numbers = [number for number in numbers if number.replace(".", "").isdigit()]
+        if len(set(heard)) != len(heard) or len(set(numbers)) != len(numbers):
+            faults.append("'%s': heard something twice: %r" % (label, heard))
     faults += check_start_order(by_label.get(START_STEP))
     review = by_label.get("flat review up the window")
     if review is not None:
