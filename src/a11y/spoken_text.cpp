@@ -82,8 +82,7 @@ public:
             force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "along-plane force %1 down the slope"),
                    SLANTOR_TRANSLATE_NOOP("slantor::a11y", "along-plane force %1")},
                   side.along),
-            force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "tension %1 up the slope towards the pulley"),
-                   SLANTOR_TRANSLATE_NOOP("slantor::a11y", "tension %1")},
+            force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "tension %1 up the slope towards the pulley"), kTension},
                   side.tension),
         };
         if (side.angleDegrees == 0 || side.angleDegrees == 90) {

@@ -94,6 +94,9 @@ struct LabelRow {
 constexpr auto D = LabelFont::Default;
 constexpr auto S = LabelFont::SymbolBold;
 
+/// The tooltip of both planes' angle symbols.
+constexpr const char* kVariableAngle = SLANTOR_TRANSLATE_NOOP("slantor::scene", "Variable angle of inclined plane");
+
 // Auto-size labels keep the size that auto-size gave for the design font and
 // centre their caption, so the name labels sit where they were designed to sit
 // whatever font is installed.
@@ -114,8 +117,8 @@ constexpr std::array kLabels{
     LabelRow{19, &SceneModel::lblPictM2g, "lblPictM2g", "W2", 3240, 2904, 252, 192, kBlue, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Weight of M2")},
     LabelRow{20, &SceneModel::lblPictN2, "lblPictN2", "N2", 3588, 1680, 228, 192, kBlue, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Force normal to M2")},
     LabelRow{27, &SceneModel::Label26, "Label26", "", 2208, 1488, 252, 252, kBlack, Style::Zone, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "The pulley and the cord are massless")},
-    LabelRow{35, &SceneModel::Label3, "Label3", "\u03b2", 2388, 1800, 132, 228, kBlue, Style::Auto, S, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Variable angle of inclined plane")},
-    LabelRow{36, &SceneModel::Label2, "Label2", "\u03b1", 2160, 1776, 144, 228, kRed, Style::Auto, S, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Variable angle of inclined plane")},
+    LabelRow{35, &SceneModel::Label3, "Label3", "\u03b2", 2388, 1800, 132, 228, kBlue, Style::Auto, S, kVariableAngle},
+    LabelRow{36, &SceneModel::Label2, "Label2", "\u03b1", 2160, 1776, 144, 228, kRed, Style::Auto, S, kVariableAngle},
     LabelRow{50, &SceneModel::lblPictN1, "lblPictN1", "N1", 996, 1752, 228, 192, kRed, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Force normal to M1")},
     LabelRow{51, &SceneModel::lblPictM1g, "lblPictM1g", "W1", 1236, 2808, 252, 192, kRed, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Weight of M1")},
     LabelRow{52, &SceneModel::lblPictF1, "lblPictF1", "F1", 792, 2424, 204, 192, kRed, Style::Auto, D, SLANTOR_TRANSLATE_NOOP("slantor::scene", "Force F1=N1+W1")},
