@@ -14,6 +14,7 @@
 #include "window_probe.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -124,6 +125,11 @@ void Session::run()
     check(QTest::qWaitForWindowExposed(&window_, kPatienceMs), QStringLiteral("the window shows"));
     QApplication::setActiveWindow(&window_);
     check(QTest::qWaitForWindowActive(&window_, kPatienceMs), QStringLiteral("the window becomes active"));
+    // The start-up installed the window's own accessible interfaces before
+    // it built the window: a slider is heard with its unit.
+    QAccessibleInterface* mass1 = QAccessible::queryAccessibleInterface(&slider("hscM1"));
+    check(mass1 != nullptr && mass1->text(QAccessible::Value) == QLatin1String("5 kilograms"),
+          QStringLiteral("Mass M1 is heard as 5 kilograms"));
     auto* timer = window_.findChild<QTimer*>(QStringLiteral("tmrDeltT"));
     check(timer != nullptr, QStringLiteral("the motion timer exists"));
     if (timer == nullptr) {
