@@ -23,6 +23,13 @@ build_package "$cpack" "$build" "$tmp/package"
 echo "== $(basename "$deb")"
 dpkg-deb --field "$deb"
 
+# Built again under another umask and time zone (a POSIX rule, which needs no
+# time zone files), the package has the same bytes.
+echo "== the package again, with umask 002 in New Zealand's time"
+mkdir "$tmp/again"
+(umask 002 && export TZ=NZST-12NZDT,M9.5.0,M4.1.0/3 && build_package "$cpack" "$build" "$tmp/again/package")
+cmp "$deb" "$tmp/again/package/$(basename "$deb")" || fail "the package's bytes depend on the umask or the time zone"
+
 # has_dependency <package>: whether Depends names the package (any version).
 has_dependency() {
     dpkg-deb --field "$deb" Depends | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$1"
