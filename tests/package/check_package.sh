@@ -23,6 +23,13 @@ build_package "$cpack" "$build" "$tmp/package"
 echo "== $(basename "$deb")"
 dpkg-deb --field "$deb"
 
+# Built again under another umask and time zone (a POSIX rule, which needs no
+# time zone files), the package has the same bytes.
+echo "== the package again, with umask 002 in New Zealand's time"
+mkdir "$tmp/again"
+(umask 002 && export TZ=NZST-12NZDT,M9.5.0,M4.1.0/3 && build_package "$cpack" "$build" "$tmp/again/package")
+cmp "$deb" "$tmp/again/package/$(basename "$deb")" || fail "the package's bytes depend on the umask or the time zone"
+
 # has_dependency <package>: whether Depends names the package (any version).
 has_dependency() {
     dpkg-deb --field "$deb" Depends | tr ',|' '\n\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$1"
@@ -72,13 +79,36 @@ done
 echo "== appstreamcli validate --no-net --strict"
 appstreamcli validate --no-net --strict "$metainfo" || fail "the metainfo is invalid"
 
-# cmake --install, stripping as cpack does, puts the same files in the same places.
+# cmake --install, stripping as cpack does, puts the same files in the same
+# places, but for the documents: the package carries Debian's copyright file
+# and changelog, a plain install (which a distribution packages its own way)
+# the licence and the changelog as they come.
 echo "== cmake --install --strip, against the package"
-if ! "$cmake" --install "$build" --prefix "$tmp/prefix" --strip > "$tmp/install.log" 2>&1; then
+prefix=$tmp/prefix
+if ! "$cmake" --install "$build" --prefix "$prefix" --strip > "$tmp/install.log" 2>&1; then
     cat "$tmp/install.log" >&2
     fail "cmake --install failed"
 fi
-diff -r "$root/usr" "$tmp/prefix" || fail "cmake --install and the package install different files"
+docs=share/doc/slantor
+for file in copyright changelog.gz; do
+    [ ! -e "$prefix/$docs/$file" ] || fail "cmake --install puts Debian's $docs/$file in place"
+done
+for file in LICENSE NEWS; do
+    [ -f "$prefix/$docs/$file" ] || fail "cmake --install lacks $docs/$file"
+    [ ! -e "$root/usr/$docs/$file" ] || fail "the package carries $docs/$file beside Debian's documents"
+done
+cmp -s "$prefix/$docs/LICENSE" "$here/../../LICENSE" || fail "the installed $docs/LICENSE is not LICENSE"
+# The package's changelog is NEWS's entries in Debian's form: each item line of
+# NEWS indented by two more blanks.
+sed -n '/^Slantor [0-9]/,$p' "$prefix/$docs/NEWS" | grep -v '^Slantor \|^$' | sed 's/^/  /' > "$tmp/news-items"
+gzip -dc "$changelog" | grep '^  ' > "$tmp/changelog-items"
+diff "$tmp/news-items" "$tmp/changelog-items" || fail "the package's changelog does not carry NEWS's items"
+mkdir "$tmp/compared"
+cp -a "$root/usr" "$tmp/compared/package"
+cp -a "$prefix" "$tmp/compared/install"
+rm "$tmp/compared/package/$docs/copyright" "$tmp/compared/package/$docs/changelog.gz" \
+    "$tmp/compared/install/$docs/LICENSE" "$tmp/compared/install/$docs/NEWS"
+diff -r "$tmp/compared/package" "$tmp/compared/install" || fail "cmake --install and the package install different files"
 
 # The desktop entry starts the packaged program and names the packaged icons.
 [ "$(sed -n 's/^Exec=//p' "$desktop")" = slantor ] || fail "the desktop entry does not start 'slantor'"
