@@ -10,15 +10,46 @@ namespace slantor::ui {
 
 namespace {
 
+/// The object name of the Help or About box that is open over a window.
+constexpr auto kBoxName = "informationBox";
+
+/// Opens a modal information box over `parent` and returns at once, so that a
+/// caller such as a screen reader's action gets its answer while the box is
+/// open. The box deletes itself when it is closed. While one is open, a new
+/// request brings that one to the front instead of stacking another over it:
+/// the user closes it first, as its modality asks.
 void showInformation(QWidget* parent, const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    if (QMessageBox* open = openInformationBox(parent)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+    box->setObjectName(QLatin1String(kBoxName));
     // The publisher's settings are shown as they are, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // As exec() made it: the whole program waits for the box.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 } // namespace
+
+QMessageBox* openInformationBox(const QWidget* parent)
+{
+    if (parent == nullptr)
+        return nullptr;
+    // A closed box lingers hidden until its deletion comes round.
+    const QList<QMessageBox*> boxes =
+        parent->findChildren<QMessageBox*>(QLatin1String(kBoxName), Qt::FindDirectChildrenOnly);
+    for (QMessageBox* box : boxes) {
+        if (box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
 
 QString windowTitle()
 {
