@@ -21,7 +21,8 @@ QString aboutCaption();
 QString aboutText();
 
 /// Opens the help in a modal information box over `parent` and returns at
-/// once; while a Help or About box is open, brings that one to the front instead.
+/// once; while a Help or About box is open, brings that one to the front
+/// instead. The box is made once and kept by `parent`, hidden when closed.
 void Content_Click(QWidget* parent);
 /// Opens the about text as Content_Click opens the help.
 void About_Click(QWidget* parent);

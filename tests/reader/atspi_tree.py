@@ -508,7 +508,7 @@ def check_menu_actions(client, tree, checks):
 
         def opened():
             nonlocal box
-            box = find_dialog(client, tree.app, words)
+            box = find_dialog(client, tree.app, caption)
             return box is not None
 
         if not checks.expect(client.wait_for("the %s box" % item_name, opened), "Press on %s opens its box" % item_name):
@@ -530,7 +530,7 @@ def check_menu_actions(client, tree, checks):
         ok = [accessible for accessible, _ in walk(box) if accessible.getRoleName() == "push button"]
         checks.expect(len(ok) == 1 and do_action(ok[0], "Press"), "the %s box has one button, and it presses" % item_name)
         checks.expect(client.wait_for("the %s box to close" % item_name,
-                                      lambda: find_dialog(client, tree.app, words) is None),
+                                      lambda: find_dialog(client, tree.app, caption) is None),
                       "the %s box closes" % item_name)
     exit_item = tree.one("menu item", "Exit")
     if exit_item is not None:
