@@ -96,6 +96,8 @@ private:
 
 void TestLongRun::init()
 {
+    if (heapInUse() == 0)
+        QSKIP("the C library does not count this heap (an allocator of its own, such as a sanitizer's)");
     window_ = std::make_unique<VuvaVedIzo1>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

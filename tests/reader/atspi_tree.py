@@ -452,12 +452,15 @@ def check_start_and_locks(client, tree, checks):
 
 
 def find_dialogs(client, app, words):
-    """The program's dialogs and alerts whose texts hold words."""
+    """The program's dialogs and alerts that show and whose texts hold words."""
     app.clear_cache()
     found = []
     for index in range(app.childCount):
         window = app.getChildAtIndex(index)
         if window is None or window.getRoleName() not in ("dialog", "alert"):
+            continue
+        # The program keeps a closed box, hidden, for the next time.
+        if "showing" not in client.state_names(window):
             continue
         texts = " ".join(accessible.name or "" for accessible, _ in walk(window))
         if words in texts:
