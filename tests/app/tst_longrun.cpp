@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -107,16 +108,31 @@ void TestLongRun::openAndCloseBox(const char* item)
 {
     auto* action = window_->findChild<QAction*>(QLatin1String(item));
     QVERIFY(action);
+    bool closed = false;
+    // Painted as the screen shows it, so that the icons are drawn at their
+    // size, and closed with OK.
+    const auto close = [&closed] {
+        QMessageBox* box = shownBox();
+        if (box == nullptr || box->button(QMessageBox::Ok) == nullptr)
+            return;
+        (void)box->grab();
+        box->button(QMessageBox::Ok)->click();
+        closed = true;
+    };
+    // A command that waits for its box has it closed from inside the wait;
+    // app-menus checks that the commands do not wait.
+    QTimer closer;
+    closer.setSingleShot(true);
+    connect(&closer, &QTimer::timeout, this, close);
+    closer.start(0);
     action->trigger();
-    QMessageBox* box = shownBox();
-    QVERIFY2(box, "no box opened");
-    // Painted as the screen shows it: the icons are drawn at their size.
-    (void)box->grab();
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    QVERIFY(ok);
-    ok->click();
+    closer.stop();
+    if (!closed) {
+        QVERIFY2(shownBox(), "no box opened");
+        close();
+    }
     settle();
-    QVERIFY2(shownBox() == nullptr, "the box did not close");
+    QVERIFY2(closed && shownBox() == nullptr, "the box did not open and close");
 }
 
 void TestLongRun::act(const QString& kind, int step)
