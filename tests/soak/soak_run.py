@@ -129,6 +129,8 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--wrap", default="", help="command put before the program")
     parser.add_argument("--csv", default=None, help="also write the samples to this file")
+    parser.add_argument("--only", default=None,
+                        help="comma-separated actions to draw from, e.g. help,about (default: all, by weight)")
     parser.add_argument("--kill", action="store_true",
                         help="end the program with SIGKILL, so that a wrapper such as heaptrack reports what it holds")
     arguments = parser.parse_args()
@@ -152,8 +154,12 @@ def main():
         pid = int(xdotool("getwindowpid", window))
         xdotool("windowfocus", window)
         time.sleep(0.5)
-        names = [name for _, name, _ in ACTIONS]
-        weights = [weight for weight, _, _ in ACTIONS]
+        chosen = [action for action in ACTIONS
+                  if arguments.only is None or action[1] in arguments.only.split(",")]
+        if not chosen:
+            raise RuntimeError("--only names no action: %s" % ", ".join(name for _, name, _ in ACTIONS))
+        names = [name for _, name, _ in chosen]
+        weights = [weight for weight, _, _ in chosen]
         counts = dict.fromkeys(names, 0)
         boxes_missed = 0
         samples = []
