@@ -10,15 +10,58 @@ namespace slantor::ui {
 
 namespace {
 
-void showInformation(QWidget* parent, const QString& caption, const QString& text)
+/// The object names of the two boxes, children of the window they belong to.
+constexpr auto kHelpBox = "helpBox";
+constexpr auto kAboutBox = "aboutBox";
+
+/// Opens a modal information box over `parent` and returns at once, so that a
+/// caller such as a screen reader's action gets its answer while the box is
+/// open. While a Help or About box is open, a new request brings that one to
+/// the front instead of stacking another over it: the user closes it first, as
+/// its modality asks.
+///
+/// Each box is made once and kept, hidden when closed, for as long as its
+/// window lives. Every new QMessageBox makes new icons, and Qt's pixmap cache
+/// keeps the scaled copy that each new icon paints, under that icon's own key,
+/// until the cache is full (10 MB): a box made for every request would grow the
+/// program by about 2 KB a box over a day in a classroom.
+void showInformation(QWidget* parent, const char* name, const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
-    // The publisher's settings are shown as they are, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    if (QMessageBox* open = openInformationBox(parent)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QMessageBox* box =
+        parent != nullptr ? parent->findChild<QMessageBox*>(QLatin1String(name), Qt::FindDirectChildrenOnly) : nullptr;
+    if (box == nullptr) {
+        box = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, parent);
+        box->setObjectName(QLatin1String(name));
+        // The publisher's settings are shown as they are, never read as markup.
+        box->setTextFormat(Qt::PlainText);
+        // As exec() made it: the whole program waits for the box.
+        box->setWindowModality(Qt::ApplicationModal);
+        // Without a window to keep it, the box goes when it is closed.
+        box->setAttribute(Qt::WA_DeleteOnClose, parent == nullptr);
+    }
+    box->show();
+    box->raise();
+    box->activateWindow();
 }
 
 } // namespace
+
+QMessageBox* openInformationBox(const QWidget* parent)
+{
+    if (parent == nullptr)
+        return nullptr;
+    for (const char* name : {kHelpBox, kAboutBox}) {
+        auto* box = parent->findChild<QMessageBox*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (box != nullptr && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
 
 QString windowTitle()
 {
@@ -66,12 +109,12 @@ QString aboutText()
 
 void Content_Click(QWidget* parent)
 {
-    showInformation(parent, helpCaption(), helpText());
+    showInformation(parent, kHelpBox, helpCaption(), helpText());
 }
 
 void About_Click(QWidget* parent)
 {
-    showInformation(parent, aboutCaption(), aboutText());
+    showInformation(parent, kAboutBox, aboutCaption(), aboutText());
 }
 
 void Exit_Click(QWidget* window)

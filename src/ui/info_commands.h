@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace slantor::ui {
@@ -19,10 +20,14 @@ QString aboutCaption();
 /// address, with one empty line after the donation paragraph and one after the address.
 QString aboutText();
 
-/// Shows the help in a modal information box and returns when it is closed.
+/// Opens the help in a modal information box over `parent` and returns at
+/// once; while a Help or About box is open, brings that one to the front
+/// instead. The box is made once and kept by `parent`, hidden when closed.
 void Content_Click(QWidget* parent);
-/// Shows the about text in a modal information box and returns when it is closed.
+/// Opens the about text as Content_Click opens the help.
 void About_Click(QWidget* parent);
+/// The Help or About box open over `parent`, or nullptr.
+QMessageBox* openInformationBox(const QWidget* parent);
 /// Ends the program at once: closes `window` and leaves the event loop.
 void Exit_Click(QWidget* window);
 

@@ -179,13 +179,11 @@ void TestKeyboard::menusOpenFromTheKeyboard()
     QVERIFY2(menu, "Alt+H opened no menu");
     QCOMPARE(menu->objectName(), QStringLiteral("Help"));
 
-    // The item's access key runs it; the box it opens is modal, so the closer
-    // works from inside the box's own event loop.
+    // The item's access key opens the box; the watcher closes it with the key.
     ModalBoxWatcher watcher{Qt::Key(closingKey)};
     press(item);
-    QVERIFY2(watcher.seen, "no message box opened");
+    QVERIFY2(watcher.waitUntilClosed(), "no message box opened and closed");
     QCOMPARE(watcher.caption, title);
-    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(window_->isVisible());
 }
 

@@ -481,7 +481,7 @@ void TestLanguage::runHelpItem(const char* item, ModalBoxWatcher& watcher)
     QAction* action = window_->findChild<QAction*>(QLatin1String(item));
     QVERIFY2(action, item);
     action->trigger();
-    QVERIFY2(watcher.seen, "no message box opened");
+    QVERIFY2(watcher.waitUntilClosed(), "no message box opened and closed");
 }
 
 void TestLanguage::helpKeepsItsLineBreak()

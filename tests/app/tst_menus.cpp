@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +24,8 @@ using app::VuvaVedIzo1;
 
 /// How long a box may take to open, and the program to end [ms].
 constexpr int kPatienceMs = 10000;
+/// Longer than a button shows its press before it clicks [ms].
+constexpr int kClickShownMs = 500;
 
 QAction* menuAction(const VuvaVedIzo1& window, const char* name)
 {
@@ -71,9 +75,11 @@ private slots:
     void helpTextBreaksOnceBeforeTheLastSentence();
     void aboutTextHasTwoEmptyLinesAndEndsWithTheAddress();
     void exitEndsTheProgram();
+    void helpItemsAnswerAtOnceWithOneModalBox_data();
+    void helpItemsAnswerAtOnceWithOneModalBox();
 
 private:
-    /// Triggers a Help item; `watcher` notes what its box showed.
+    /// Triggers a Help item; `watcher` notes what its box showed and closes it.
     static void runHelpItem(const char* item, ModalBoxWatcher& watcher)
     {
         VuvaVedIzo1 window;
@@ -81,12 +87,57 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAction* action = menuAction(window, item);
         QVERIFY2(action, item);
-        // Returns once the box has been closed.
         action->trigger();
-        QVERIFY2(watcher.seen, "no message box opened");
+        QVERIFY2(watcher.waitUntilClosed(), "no message box opened and closed");
         QVERIFY(window.isVisible());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
+};
+
+/// Every message box that shows, wherever it sits.
+QList<QMessageBox*> shownBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible())
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+/// Triggers `action` as a screen reader's action or a menu does, and counts
+/// the boxes that were still open when the call came back, and those that had
+/// to be closed from inside the call because it waited for its box.
+class Requester : public QObject {
+public:
+    Requester()
+    {
+        // A call that waits for its box would never return: close the box from
+        // inside the call, and note it, so that the test fails instead of hanging.
+        connect(&rescue_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (inCall_ && box != nullptr && box->isVisible()) {
+                ++closedInsideTheCall;
+                box->reject();
+            }
+        });
+        rescue_.start(kRescueMs);
+    }
+
+    void request(QAction& action)
+    {
+        inCall_ = true;
+        action.trigger();
+        inCall_ = false;
+    }
+
+    int closedInsideTheCall = 0;
+
+private:
+    /// How long a call may keep its box open before the rescue closes it [ms].
+    static constexpr int kRescueMs = 2000;
+
+    QTimer rescue_;
+    bool inCall_ = false;
 };
 
 void TestMenus::menusAndItems()
@@ -194,6 +245,101 @@ void TestMenus::exitEndsTheProgram()
     giveUp.start(kPatienceMs);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!window.isVisible());
+}
+
+void TestMenus::helpItemsAnswerAtOnceWithOneModalBox_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+
+    const QString about = aboutLines().join(QLatin1Char('\n'));
+    // clang-format off
+    QTest::newRow("Content, then Content") << "Content" << "Content" << "Slantor - Help" << helpText();
+    QTest::newRow("About, then About") << "About" << "About" << "Slantor - About" << about;
+    QTest::newRow("Content, then About") << "Content" << "About" << "Slantor - Help" << helpText();
+    QTest::newRow("About, then Content") << "About" << "Content" << "Slantor - About" << about;
+    // clang-format on
+}
+
+void TestMenus::helpItemsAnswerAtOnceWithOneModalBox()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, again);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+
+    VuvaVedIzo1 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAction* first = menuAction(window, qPrintable(item));
+    QAction* second = menuAction(window, qPrintable(again));
+    QVERIFY(first && second);
+    auto* acceleration = control<QLabel>(window, "lblAccel");
+    QVERIFY(acceleration && acceleration->text().isEmpty());
+
+    // The call comes back with its box open.
+    Requester requester;
+    requester.request(*first);
+    QCOMPARE(requester.closedInsideTheCall, 0);
+    QCOMPARE(shownBoxes().size(), 1);
+    const QPointer<QMessageBox> box = shownBoxes().constFirst();
+
+    // It looks as it always has: an information box with one OK button, and
+    // the text shown as plain text.
+    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->icon(), QMessageBox::Information);
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->parentWidget(), &window);
+
+    // Modal for the whole program: a key for the main window does nothing.
+    QVERIFY(box->isModal());
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(QApplication::activeModalWidget(), box.data());
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    // A button's access key shows the press for a moment before it clicks.
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(kClickShownMs);
+    QVERIFY2(acceleration->text().isEmpty(), "Alt+S reached Start past the open box");
+
+    // More requests, as a client that retries makes, bring the open box to the
+    // front and open no other.
+    requester.request(*second);
+    requester.request(*first);
+    QTest::qWait(50);
+    QCOMPARE(requester.closedInsideTheCall, 0);
+    QCOMPARE(shownBoxes(), QList<QMessageBox*>{box.data()});
+    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(QApplication::activeModalWidget(), box.data());
+
+    // Enter on the box closes it.
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(box.isNull() || !box->isVisible(), kPatienceMs);
+    QVERIFY(shownBoxes().isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    // The main window takes keys again, and the next request opens a box again.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.windowHandle(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY2_WITH_TIMEOUT(!acceleration->text().isEmpty(), "Alt+S did not reach Start once the box had closed",
+                              kPatienceMs);
+    requester.request(*second);
+    QCOMPARE(requester.closedInsideTheCall, 0);
+    QCOMPARE(shownBoxes().size(), 1);
+    const QPointer<QMessageBox> next = shownBoxes().constFirst();
+    QCOMPARE(next->windowTitle(),
+             again == QLatin1String("Content") ? QStringLiteral("Slantor - Help") : QStringLiteral("Slantor - About"));
+    QCOMPARE(QApplication::activeModalWidget(), next.data());
+    next->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(shownBoxes().isEmpty(), kPatienceMs);
 }
 
 } // namespace slantor::testing

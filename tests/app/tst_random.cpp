@@ -513,6 +513,10 @@ void TestRandom::watchForBox()
         if (box == nullptr || !box->isVisible())
             return;
         box_ = box;
+        // The program keeps its boxes and shows them again: a box that closes
+        // ends this watch, however soon it opens again.
+        const auto closed = [this] { box_ = nullptr; };
+        connect(box, &QDialog::finished, this, closed, Qt::SingleShotConnection);
         boxOpenFor_.start();
         boxDwellMs_ = boxDice_.between(0, 80);
         boxCloseTried_ = false;
@@ -708,6 +712,11 @@ QString TestRandom::playMenuEvent(QMenu& menu)
 QString TestRandom::settle()
 {
     QCoreApplication::processEvents();
+    // Help and About return with their box open; the user closes it (the box
+    // watcher does, after its dwell) before going on with the window.
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr &&
+        !QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2 * kBoxPatienceMs))
+        return QStringLiteral("a message box stayed open");
     if (!window_->isVisible()) {
         if (!exitChosen_)
             return QStringLiteral("the window closed, but not by File, Exit");

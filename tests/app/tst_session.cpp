@@ -175,14 +175,21 @@ void Session::run()
           QStringLiteral("Reset's status and empty acceleration"));
 
     // Help, Content by the keyboard, Help, About by the mouse; each returns
-    // once its box has been closed.
+    // at once, and the box closer clicks OK on its box.
+    const auto boxClosed = [this](qsizetype count) {
+        return QTest::qWaitFor(
+            [this, count] { return boxesSeen_.size() >= count && QApplication::activeModalWidget() == nullptr; },
+            kPatienceMs);
+    };
     QTest::keyClick(handle(), Qt::Key_H, Qt::AltModifier);
     if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, kPatienceMs))
         QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_C);
+    boxClosed(1);
     if (QMenu* help = openMenuByMouse("Help")) {
         auto* about = window_.findChild<QAction*>(QStringLiteral("About"));
         QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {}, help->actionGeometry(about).center());
     }
+    boxClosed(2);
     check(boxesSeen_ == QStringList{QStringLiteral("Slantor - Help"), QStringLiteral("Slantor - About")},
           QStringLiteral("the help box and the about box open and close (seen: %1)").arg(boxesSeen_.join(u", ")));
     check(QApplication::activeModalWidget() == nullptr, QStringLiteral("no box is left open"));

@@ -180,8 +180,9 @@ inline ColourPatch blockPatch(const QImage& image, const QColor& colour, QPointF
 }
 
 /// Waits for the modal message box that a command opens, notes what it shows
-/// and closes it, so that the command's handler can return: with `closingKey`
-/// pressed on the box, or else with a click on its OK button.
+/// and closes it: with `closingKey` pressed on the box, or else with a click
+/// on its OK button. The command returns while its box is open; waitUntilClosed()
+/// runs the event loop until the watcher has seen a box and it has closed.
 class ModalBoxWatcher : public QObject {
 public:
     explicit ModalBoxWatcher(std::optional<Qt::Key> closingKey = std::nullopt) : closingKey_(closingKey)
@@ -197,6 +198,12 @@ public:
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
     bool modal = false;
+
+    /// Whether a box was seen and no modal box is left open within the patience.
+    bool waitUntilClosed()
+    {
+        return QTest::qWaitFor([this] { return seen && QApplication::activeModalWidget() == nullptr; }, kPatienceMs);
+    }
 
 private:
     /// How often the watcher looks for an open box [ms].

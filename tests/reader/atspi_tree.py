@@ -11,7 +11,8 @@ interface, a control's actions) and checks:
     on both check boxes (the picture's description and the notice follow),
     SetFocus, a slider's Increase and Decrease and its Value interface,
     Press on Start and Reset, and the menu items (Content and About open
-    their boxes, Exit ends the program);
+    their boxes and answer at once, and pressed again while a box is open
+    leave that box the only one; Exit ends the program);
   - a locked control refuses them: the Value interface, Increase, Decrease
     and SetFocus of a locked slider, Press on a locked Start;
   - exactly one accessible-value event per slider change, and exactly one
@@ -47,6 +48,9 @@ MENUS = {"File": ["Exit"], "Help": ["Content", "About"]}
 
 # How long the program may take to answer an action with its events [s].
 SETTLE = 0.6
+# How long a Press on a menu item may take to come back [s]; a call that
+# waits for the box it opens to close gives up only after 25 s or so.
+PROMPT = 2.0
 
 
 class Checks:
@@ -447,17 +451,38 @@ def check_start_and_locks(client, tree, checks):
     checks.expect("sensitive" in client.state_names(start), "Start takes input after Reset")
 
 
-def find_dialog(client, app, words):
-    """The program's dialog or alert whose texts hold words, or None."""
+def find_dialogs(client, app, words):
+    """The program's dialogs and alerts that show and whose texts hold words."""
     app.clear_cache()
+    found = []
     for index in range(app.childCount):
         window = app.getChildAtIndex(index)
         if window is None or window.getRoleName() not in ("dialog", "alert"):
             continue
+        # The program keeps a closed box, hidden, for the next time.
+        if "showing" not in client.state_names(window):
+            continue
         texts = " ".join(accessible.name or "" for accessible, _ in walk(window))
         if words in texts:
-            return window
-    return None
+            found.append(window)
+    return found
+
+
+def find_dialog(client, app, words):
+    """The program's first dialog or alert whose texts hold words, or None."""
+    found = find_dialogs(client, app, words)
+    return found[0] if found else None
+
+
+def timed_press(item, what):
+    """Calls Press on item; returns whether the program said it was done, and how long it took [s]."""
+    began = time.monotonic()
+    try:
+        done = do_action(item, "Press")
+    except Exception as error:  # the call's time-out, as GLib reports it
+        print("  (Press on %s: %s)" % (what, str(error).splitlines()[0]), flush=True)
+        done = False
+    return done, time.monotonic() - began
 
 
 def check_menu_actions(client, tree, checks):
@@ -472,30 +497,43 @@ def check_menu_actions(client, tree, checks):
                       "ShowMenu shows the Help menu")
         client.session.key("Escape")
         client.pump()
-    for item_name, words in (("Content", "Slantor"), ("About", "Slantor")):
-        item = tree.one("menu item", item_name)
+    items = {name: tree.one("menu item", name) for name in ("Content", "About")}
+    for item_name, other_name, caption in (("Content", "About", "Slantor - Help"),
+                                           ("About", "Content", "Slantor - About")):
+        item = items[item_name]
         if item is None:
             continue
-        # The box is modal: the program answers the action once the box is
-        # closed, and the client's call gives up waiting long before.
-        try:
-            do_action(item, "Press")
-        except Exception as error:  # the call's time-out, as GLib reports it
-            print("  (Press on %s: %s)" % (item_name, str(error).splitlines()[0]), flush=True)
+        # The program answers while the box it opens stays open.
+        done, took = timed_press(item, item_name)
+        print("  Press on %s answered after %.2f s" % (item_name, took), flush=True)
+        checks.expect(done and took < PROMPT, "Press on %s answers at once (%.2f s)" % (item_name, took))
         box = None
 
         def opened():
             nonlocal box
-            box = find_dialog(client, tree.app, words)
+            box = find_dialog(client, tree.app, caption)
             return box is not None
 
         if not checks.expect(client.wait_for("the %s box" % item_name, opened), "Press on %s opens its box" % item_name):
             continue
         print("  %s box: %r" % (item_name, box.name), flush=True)
+        # A client that retries, or asks for the other box: each call answers
+        # at once, and the open box stays the only one.
+        for again in (item_name, item_name, other_name):
+            if items[again] is None:
+                continue
+            done, took = timed_press(items[again], again)
+            checks.expect(done and took < PROMPT,
+                          "Press on %s with the %s box open answers at once (%.2f s)" % (again, item_name, took))
+        client.pump(0.5)
+        boxes = find_dialogs(client, tree.app, "Slantor")
+        checks.equal([dialog.name for dialog in boxes], [caption],
+                     "the boxes open after three more Presses with the %s box open" % item_name)
+        box = boxes[0] if len(boxes) == 1 else box
         ok = [accessible for accessible, _ in walk(box) if accessible.getRoleName() == "push button"]
         checks.expect(len(ok) == 1 and do_action(ok[0], "Press"), "the %s box has one button, and it presses" % item_name)
         checks.expect(client.wait_for("the %s box to close" % item_name,
-                                      lambda: find_dialog(client, tree.app, words) is None),
+                                      lambda: find_dialog(client, tree.app, caption) is None),
                       "the %s box closes" % item_name)
     exit_item = tree.one("menu item", "Exit")
     if exit_item is not None:
