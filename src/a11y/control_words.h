@@ -8,8 +8,8 @@
 #include "sim/readout.h"
 #include "i18n/translatable.h"
 
-#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace slantor::a11y {
@@ -70,7 +70,12 @@ inline constexpr std::array<UnitWords, 5> kUnits{{
 
 constexpr const UnitWords& wordsOf(Unit unit)
 {
-    return *std::find_if(kUnits.begin(), kUnits.end(), [unit](const UnitWords& row) { return row.unit == unit; });
+    // By index, not by pointer: with the sanitizers on, GCC cannot evaluate
+    // pointer comparisons into a constant table at compile time.
+    std::size_t index = 0;
+    while (index + 1 < kUnits.size() && kUnits[index].unit != unit)
+        ++index;
+    return kUnits[index];
 }
 
 /// What a listener hears of one control.
@@ -153,22 +158,33 @@ inline constexpr std::array kControls{
     ControlWords{"Command4", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Border of the slider Mass M2")},
 };
 
+/// Where the row of the control named `objectName` stands in kControls, or
+/// kControls.size() when it has none. By index, not by pointer: with the
+/// sanitizers on, GCC cannot evaluate pointer comparisons into a constant
+/// table at compile time.
+constexpr std::size_t indexOfControl(std::string_view objectName)
+{
+    std::size_t index = 0;
+    while (index < kControls.size() && kControls[index].objectName != objectName)
+        ++index;
+    return index;
+}
+
 /// The row of the control named `objectName`, or null.
 constexpr const ControlWords* findControl(std::string_view objectName)
 {
-    const auto row = std::find_if(kControls.begin(), kControls.end(),
-                                  [objectName](const ControlWords& words) { return words.objectName == objectName; });
-    return row == kControls.end() ? nullptr : &*row;
+    const std::size_t index = indexOfControl(objectName);
+    return index < kControls.size() ? &kControls[index] : nullptr;
 }
 
 /// The row of a control that the program builds: looked up when the program is
 /// compiled, so that a control without a row does not build.
 consteval const ControlWords& controlWords(std::string_view objectName)
 {
-    const ControlWords* row = findControl(objectName);
-    if (row == nullptr)
+    const std::size_t index = indexOfControl(objectName);
+    if (index == kControls.size())
         throw "a control without a row in kControls";
-    return *row;
+    return kControls[index];
 }
 
 } // namespace slantor::a11y
