@@ -8,12 +8,16 @@
 # The result goes to a cache outside the repository and is reused by later
 # runs: $SLANTOR_WINDOWS_CACHE, by default ~/.cache/slantor-windows. A
 # finished build holds qt-build-info.txt (the source package's version, every
-# configure option and the build's times and size); the Qt folder is printed
-# on the last line of the output.
+# configure option and the build's times and size). Its progress goes to
+# standard error; standard output gets the Qt folder alone, for the caller.
 #
 # Needs the packages windows.sh installs: g++-mingw-w64-x86-64-posix,
 # dpkg-dev, cmake, ninja-build, qt6-base-dev.
 set -eu
+# The Qt folder goes to the caller on descriptor 3; everything else to
+# standard error, never through a reopened /dev/stderr, which would truncate
+# a log file that standard error is written to.
+exec 3>&1 1>&2
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${SLANTOR_WINDOWS_CACHE:-$HOME/.cache/slantor-windows}
@@ -59,7 +63,7 @@ info=$prefix/qt-build-info.txt
 
 if [ -f "$info" ]; then
     echo "Qt for Windows: reusing $prefix"
-    echo "$prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 
@@ -124,4 +128,4 @@ cp "$work/configure.log" "$prefix/qt-configure.log"
 cat "$info"
 cd "$cache"
 rm -rf "$work"
-echo "$prefix"
+echo "$prefix" >&3

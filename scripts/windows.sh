@@ -22,7 +22,7 @@ stage() {
     stage_start=$now
 }
 
-qt=$(./scripts/windows-qt.sh | tee /dev/stderr | tail -n 1)
+qt=$(./scripts/windows-qt.sh)
 [ -f "$qt/qt-build-info.txt" ] || { echo "FAIL: no Qt for Windows in '$qt'" >&2; exit 1; }
 stage "Qt for Windows"
 
