@@ -134,9 +134,9 @@ inline const std::array kFrameCaptions{
     TwinCaption{{"Label8", "Label11"}, {}, Look::Regular, a11y::Unit::Kilograms},
     TwinCaption{{"Label9", "Label10"}, {}, Look::Regular, a11y::Unit::Degrees},
     TwinCaption{{"Label37", "Label41"}, {}, Look::Regular, a11y::Unit::None, 0},
-    TwinCaption{{"Label38", "Label42"}, {}, Look::Regular, a11y::Unit::None, 10},
+    TwinCaption{{"Label38", "Label42"}, {}, Look::Regular, a11y::Unit::None, sim::kMaximumMassKg},
     TwinCaption{{"Label39", "Label43"}, {}, Look::Regular, a11y::Unit::None, 0},
-    TwinCaption{{"Label40", "Label44"}, {}, Look::Regular, a11y::Unit::None, 90},
+    TwinCaption{{"Label40", "Label44"}, {}, Look::Regular, a11y::Unit::None, sim::kMaximumAngleDegrees},
     TwinCaption{{"Label14", "Label20"}, {"N1=", "N2="}, Look::Bold},
     TwinCaption{{"Label18", "Label22"}, {}, Look::Regular, a11y::Unit::Newtons},
     TwinCaption{{"Label16", "Label23"}, {"T=", "T="}, Look::Bold},
@@ -171,8 +171,12 @@ struct TwinSlider {
 };
 
 inline const std::array kFrameSliders{
-    TwinSlider{{"hscM1", "hscM2"}, {sim::Slider::hscM1, sim::Slider::hscM2}, 10, 2, sim::kStartMassKg},
-    TwinSlider{{"hscAlpha", "hscBeta"}, {sim::Slider::hscAlpha, sim::Slider::hscBeta}, 90, 5, sim::kStartAngleDegrees},
+    TwinSlider{{"hscM1", "hscM2"}, {sim::Slider::hscM1, sim::Slider::hscM2}, sim::kMaximumMassKg, 2, sim::kStartMassKg},
+    TwinSlider{{"hscAlpha", "hscBeta"},
+               {sim::Slider::hscAlpha, sim::Slider::hscBeta},
+               sim::kMaximumAngleDegrees,
+               5,
+               sim::kStartAngleDegrees},
 };
 
 } // namespace slantor::app

@@ -24,6 +24,9 @@ inline constexpr int kTickPeriodMs = 40;
 inline constexpr int kStartAngleDegrees = 45;
 /// Where both mass sliders stand at start-up and after Reset [kg].
 inline constexpr int kStartMassKg = 5;
+/// The highest angle and mass the sliders reach; both start from 0.
+inline constexpr int kMaximumAngleDegrees = 90;
+inline constexpr int kMaximumMassKg = 10;
 
 /// The catalogue context of the status-line texts: the window translates them
 /// under it when it shows them.
