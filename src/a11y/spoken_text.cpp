@@ -200,22 +200,16 @@ ShownCount readShown(std::string_view shownNumber)
     static constexpr std::array<char32_t, 7> kZeros{U'0', 0x0660, 0x06F0, 0x0966, 0x09E6, 0x0E50, 0xFF10};
     ShownCount read;
     for (std::size_t at = 0; at < shownNumber.size();) {
-        const auto byte = [&](std::size_t i) { return char32_t(static_cast<unsigned char>(shownNumber[i])); };
-        const char32_t lead = byte(at);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        if (at + length > shownNumber.size()) {
+        const std::optional<char32_t> point = sim::readCodePoint(shownNumber, at);
+        if (!point) {
             read.other = true;
             return read;
         }
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length; ++i)
-            point = (point << 6) | (byte(at + i) & 0x3F);
-        at += length;
         const auto zero =
-            std::find_if(kZeros.begin(), kZeros.end(), [point](char32_t z) { return point >= z && point <= z + 9; });
+            std::find_if(kZeros.begin(), kZeros.end(), [&point](char32_t z) { return *point >= z && *point <= z + 9; });
         if (zero != kZeros.end()) {
             if (!read.decimals && ++read.digits <= 6)
-                read.whole = read.whole * 10 + int(point - *zero);
+                read.whole = read.whole * 10 + int(*point - *zero);
         } else if (read.digits > 0 && !read.decimals) {
             read.decimals = true;
         } else {

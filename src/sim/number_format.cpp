@@ -9,36 +9,13 @@ namespace slantor::sim {
 
 namespace {
 
-/// The code point that `utf8` starts with; U+0030 for anything but one
+/// The code point that `utf8` holds; U+0030 for anything but one
 /// well-formed character.
-char32_t firstCodePoint(std::string_view utf8)
+char32_t onlyCodePoint(std::string_view utf8)
 {
-    if (utf8.empty())
-        return U'0';
-    const auto byte = [&utf8](std::size_t i) { return char32_t(static_cast<unsigned char>(utf8[i])); };
-    const char32_t lead = byte(0);
-    std::size_t length = 1;
-    char32_t point = lead;
-    if (lead >= 0xF0 && lead < 0xF8) {
-        length = 4;
-        point = lead & 0x07;
-    } else if (lead >= 0xE0) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if (lead >= 0x80) {
-        return U'0';
-    }
-    if (utf8.size() != length)
-        return U'0';
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return U'0';
-        point = (point << 6) | (byte(i) & 0x3F);
-    }
-    return point;
+    std::size_t at = 0;
+    const std::optional<char32_t> point = readCodePoint(utf8, at);
+    return point && at == utf8.size() ? *point : U'0';
 }
 
 std::string toUtf8(char32_t point)
@@ -64,11 +41,42 @@ std::string toUtf8(char32_t point)
 
 } // namespace
 
+std::optional<char32_t> readCodePoint(std::string_view text, std::size_t& at)
+{
+    if (at >= text.size())
+        return std::nullopt;
+    const auto byte = [&text](std::size_t i) { return char32_t(static_cast<unsigned char>(text[i])); };
+    const char32_t lead = byte(at);
+    std::size_t length = 1;
+    char32_t point = lead;
+    if (lead >= 0xF8 || (lead >= 0x80 && lead < 0xC0)) {
+        return std::nullopt;
+    } else if (lead >= 0xF0) {
+        length = 4;
+        point = lead & 0x07;
+    } else if (lead >= 0xE0) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if (lead >= 0xC0) {
+        length = 2;
+        point = lead & 0x1F;
+    }
+    if (text.size() - at < length)
+        return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return std::nullopt;
+        point = (point << 6) | (byte(at + i) & 0x3F);
+    }
+    at += length;
+    return point;
+}
+
 NumberFormat::NumberFormat(std::string decimalSeparator, std::string zeroDigit, std::string minusSign)
     : decimalSeparator_(std::move(decimalSeparator)),
       minusSign_(std::move(minusSign))
 {
-    const char32_t zero = firstCodePoint(zeroDigit);
+    const char32_t zero = onlyCodePoint(zeroDigit);
     for (std::size_t digit = 0; digit < digits_.size(); ++digit)
         digits_[digit] = toUtf8(zero + char32_t(digit));
 }

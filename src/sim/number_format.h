@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,5 +33,11 @@ private:
     std::string minusSign_;
     std::array<std::string, 10> digits_;
 };
+
+/// The code point of the UTF-8 character that starts at `at` in `text`, with
+/// `at` moved past it; nothing, and `at` left where it was, where no
+/// well-formed character starts there (the end, a stray continuation byte, a
+/// character cut short).
+std::optional<char32_t> readCodePoint(std::string_view text, std::size_t& at);
 
 } // namespace slantor::sim

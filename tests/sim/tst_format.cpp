@@ -1,6 +1,7 @@
 // How numbers reach the user and the arrows: the two-decimal format of every
-// force, tension and acceleration, whole numbers for the sliders' boxes, and
-// the rounding of coordinates to the whole drawing units an arrow takes.
+// force, tension and acceleration, whole numbers for the sliders' boxes, the
+// rounding of coordinates to the whole drawing units an arrow takes, and the
+// reading of the UTF-8 characters a locale writes numbers in.
 #include "sim/number_format.h"
 #include "sim/physics.h"
 
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace slantor::testing {
 
@@ -26,6 +29,8 @@ private slots:
     void whole();
     void toInt16_data();
     void toInt16();
+    void readCodePoint_data();
+    void readCodePoint();
 };
 
 void TestFormat::fixed2_data()
@@ -170,6 +175,40 @@ void TestFormat::toInt16()
     QFETCH(int, expected);
 
     QCOMPARE(int{sim::toInt16(value)}, expected);
+}
+
+void TestFormat::readCodePoint_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("expected"); ///< -1: no character
+    QTest::addColumn<int>("after");
+
+    QTest::newRow("ASCII digit") << QByteArray("45") << 1 << int('5') << 2;
+    QTest::newRow("two bytes: Arabic-Indic zero") << QByteArray("\xd9\xa0") << 0 << 0x0660 << 2;
+    QTest::newRow("three bytes after a digit: Devanagari three") << QByteArray("1\xe0\xa5\xa9") << 1 << 0x0969 << 4;
+    QTest::newRow("four bytes: mathematical bold zero") << QByteArray("\xf0\x9d\x9f\x8e") << 0 << 0x1D7CE << 4;
+    QTest::newRow("at the end") << QByteArray("7") << 1 << -1 << 1;
+    QTest::newRow("stray continuation byte") << QByteArray("\xa0") << 0 << -1 << 0;
+    QTest::newRow("cut short at the end") << QByteArray("3\xd9") << 1 << -1 << 1;
+    QTest::newRow("continuation replaced by an ASCII nine") << QByteArray("\xe0\xa5\x39") << 0 << -1 << 0;
+    QTest::newRow("no UTF-8 lead byte") << QByteArray("\xff") << 0 << -1 << 0;
+}
+
+// Guards the one UTF-8 reader that the locale's zero digit and the numbers
+// read back for their plural both go through: a character never runs past
+// the text's end, and `at` only moves over a whole one.
+void TestFormat::readCodePoint()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, from);
+    QFETCH(int, expected);
+    QFETCH(int, after);
+
+    std::size_t at = std::size_t(from);
+    const std::optional<char32_t> point = sim::readCodePoint(std::string_view(text.constData(), text.size()), at);
+    QCOMPARE(point ? int(*point) : -1, expected);
+    QCOMPARE(int(at), after);
 }
 
 } // namespace slantor::testing
