@@ -59,22 +59,10 @@ launch=$build/bench/bench-launch
 
 # The desktop's font set: Debian's fonts-noto-core (some 270 font files, as a
 # desktop with the usual languages has) unpacked into the build folder, and a
-# fontconfig file that reads the system's configuration, adds that folder and
-# keeps its caches in the build folder too (listed first, so that fontconfig
-# writes there). The caches are written before anything is measured, by
-# fc-list under that file: fc-cache would also prune the system's cache folder.
+# fontconfig file that reads the system's configuration and adds that folder.
 . bench/desktop_fonts.sh
 unpack_desktop_fonts "$build"
-cat >"$fonts/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <cachedir>$fonts/cache</cachedir>
-  <include>/etc/fonts/fonts.conf</include>
-  <dir>$fonts/root/usr/share/fonts</dir>
-</fontconfig>
-CONF
-FONTCONFIG_FILE=$fonts/fonts.conf fc-list >/dev/null
+write_fonts_conf "$fonts/fonts.conf" "$fonts/cache" "  <dir>$fonts/root/usr/share/fonts</dir>"
 machine_fonts=$(fc-list | wc -l)
 desktop_fonts=$(FONTCONFIG_FILE=$fonts/fonts.conf fc-list | wc -l)
 # with_fonts SET COMMAND...: runs COMMAND with the font set "machine" or "desktop".

@@ -59,8 +59,7 @@ unpack_desktop_fonts "$build"
 # A fontconfig file for each font set, with and without the two packages: the
 # system's configuration, the desktop's folder where it belongs, and for
 # "without" every font file of the two packages rejected; with caches of its
-# own in the build folder (listed first, so that fontconfig writes there),
-# written before anything is measured.
+# own in the build folder.
 configs=$(cd "$build" && pwd)/script-fonts
 mkdir -p "$configs"
 # hidden_globs: the fontconfig globs of the two packages' font files: a
@@ -81,21 +80,13 @@ hidden_globs() {
 # config SET FONTS: writes $configs/SET-FONTS.conf (SET: machine or desktop;
 # FONTS: with or without).
 config() {
-    {
-        echo '<?xml version="1.0"?>'
-        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
-        echo '<fontconfig>'
-        echo "  <cachedir>$configs/cache</cachedir>"
-        echo '  <include>/etc/fonts/fonts.conf</include>'
-        [ "$1" = machine ] || echo "  <dir>$fonts/root/usr/share/fonts</dir>"
-        if [ "$2" = without ]; then
-            echo '  <selectfont><rejectfont>'
-            hidden_globs
-            echo '  </rejectfont></selectfont>'
-        fi
-        echo '</fontconfig>'
-    } >"$configs/$1-$2.conf"
-    FONTCONFIG_FILE=$configs/$1-$2.conf fc-list >/dev/null
+    desktop=
+    hidden=
+    [ "$1" = machine ] || desktop="  <dir>$fonts/root/usr/share/fonts</dir>"
+    [ "$2" = with ] || hidden="  <selectfont><rejectfont>
+$(hidden_globs)
+  </rejectfont></selectfont>"
+    write_fonts_conf "$configs/$1-$2.conf" "$configs/cache" "$desktop" "$hidden"
 }
 for set in machine desktop; do
     config "$set" with
