@@ -219,13 +219,18 @@ ShownCount readShown(std::string_view shownNumber)
     return read;
 }
 
+/// The count that picks the plural form of a number read back: a separator or
+/// a sign, and the number takes the plural.
+int countOf(const ShownCount& read)
+{
+    return read.digits == 0 || read.digits > 6 || read.decimals || read.other ? 2 : read.whole;
+}
+
 } // namespace
 
 int countOf(std::string_view shownNumber)
 {
-    const ShownCount read = readShown(shownNumber);
-    // A separator or a sign: the number takes the plural.
-    return read.digits == 0 || read.digits > 6 || read.decimals || read.other ? 2 : read.whole;
+    return countOf(readShown(shownNumber));
 }
 
 std::string withUnit(std::string_view shownNumber, Unit unit, const Translate& tr)
@@ -238,7 +243,7 @@ std::string withUnit(std::string_view shownNumber, Unit unit, const Translate& t
     // its whole part: French "0,50 newton", Polish "34,68 niutona".
     if (read.decimals && words.withDecimals.other != nullptr && read.digits <= 6)
         return fill(pick(tr, words.withDecimals, read.whole, kDecimalsContext), {shownNumber});
-    return fill(pick(tr, words.withNumber, countOf(shownNumber)), {shownNumber});
+    return fill(pick(tr, words.withNumber, countOf(read)), {shownNumber});
 }
 
 std::string valueName(std::string_view what, std::string_view shownNumber, Unit unit, const Translate& tr)

@@ -32,9 +32,9 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
 
 /// The count that picks the plural form of a number as shown: a whole number
 /// counts as itself, in whichever digits the locale writes it ("٥" is 5); a
-/// number with decimals or a sign counts as 2, so that it
-/// takes the plural in every language ("1.00 newtons", "1,00 Newton"), as only
-/// a plain "1" takes the singular in English.
+/// number with decimals or a sign counts as 2, so that it takes the plural in
+/// every language ("1.00 newtons", "1,00 Newton"), as only a plain "1" takes
+/// the singular in English.
 int countOf(std::string_view shownNumber);
 
 /// `value` as the window shows a number of `unit`: whole for the sliders'
