@@ -6,6 +6,7 @@
 #
 # start_and_close.sh <program> <window class>
 set -eu
+. "$(dirname "$0")/../support/find_window.sh"
 
 program=$1 class=$2
 log=${XDG_RUNTIME_DIR:?}/program.log
@@ -21,8 +22,8 @@ fail() {
 pid=$!
 
 # Its window, by the program's name in the title; give up after 20 s.
-window=$(timeout 20 xdotool search --sync --onlyvisible --name ' - Slantor\.' | head -n 1)
-[ -n "$window" ] || fail "no window titled '... - Slantor. ...' appeared within 20 s"
+window=$(wait_for_window 20 ' - Slantor\.') \
+    || fail "no window titled '... - Slantor. ...' appeared within 20 s"
 echo "window: $(xdotool getwindowname "$window")"
 # The desktop entry's StartupWMClass names this window's class, case and all.
 wm_class=$(xprop -id "$window" WM_CLASS)

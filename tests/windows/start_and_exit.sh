@@ -6,6 +6,7 @@
 #
 # start_and_exit.sh <command that starts the program...>
 set -eu
+. "$(dirname "$0")/../support/find_window.sh"
 
 if [ -z "${DISPLAY:-}" ]; then
     echo "FAIL: no X display for the program's window (scripts/windows.sh starts one)" >&2
@@ -27,8 +28,8 @@ pid=$!
 
 # Its window, by the program's name in the title; Wine's first start in a
 # prefix may take a while, so give up only after 60 s.
-window=$(timeout 60 xdotool search --sync --onlyvisible --name ' - Slantor\.' | head -n 1) || true
-[ -n "$window" ] || fail "no window titled '... - Slantor. ...' appeared within 60 s"
+window=$(wait_for_window 60 ' - Slantor\.') \
+    || fail "no window titled '... - Slantor. ...' appeared within 60 s"
 echo "window: $(xdotool getwindowname "$window")"
 
 if [ -n "${SLANTOR_SCREENSHOT:-}" ]; then
