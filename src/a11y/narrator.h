@@ -50,8 +50,7 @@ public:
         Notices* notices = nullptr; ///< where the notices appear
     };
 
-    /// Numbers are read in `format`.
-    explicit Narrator(sim::NumberFormat format);
+    Narrator();
 
     /// The controls to follow, and the readout of the simulation behind them,
     /// which must outlive the narrator.
@@ -96,7 +95,6 @@ private:
     /// Tells a gathered slider move now, before the words of another action.
     void tellGathered();
 
-    sim::NumberFormat format_;
     PictureDescriber describer_;
     Controls controls_;
     const sim::Readout* readout_ = nullptr;

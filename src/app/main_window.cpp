@@ -42,8 +42,7 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
     : QMainWindow(parent),
       format_(numberFormatOf(QLocale::system())),
       controls_(this),
-      simulation_(scene_, controls_, format_),
-      narrator_(format_)
+      simulation_(scene_, controls_, format_)
 {
     const ClientArea area = buildControls();
     stackControls(area);
@@ -189,7 +188,7 @@ VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
     AccelerationRow row;
     row.caption = makeCaption(client, "Label4", tr("Acceleration ="), Look::Bold);
     row.value = makeValueBox(client, "lblAccel", kLightCyan);
-    controls_.attach(sim::Caption::lblAccel, row.value);
+    attach(sim::Caption::lblAccel, row.value);
     row.unit = makeCaption(client, "Label5", symbolOf(row.value->unit()), Look::Bold, Qt::AlignLeft | Qt::AlignVCenter);
     return row;
 }
@@ -208,11 +207,11 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
     for (const TwinCaption& row : kFrameCaptions) {
         const QString text = row.unit != a11y::Unit::None ? symbolOf(row.unit)
                              : row.text[side]             ? QString::fromUtf8(row.text[side])
-                                                          : QString::fromStdString(format_.whole(row.number));
+                                                          : QString::fromStdString(format_.whole(row.number).text);
         makeCaption(frame, row.twin[side], text, row.look);
     }
     for (const TwinValueBox& row : kFrameValueBoxes)
-        controls_.attach(row.caption[side], makeValueBox(frame, row.twin[side], row.background));
+        attach(row.caption[side], makeValueBox(frame, row.twin[side], row.background));
     for (const auto& twin : kSliderBorders) {
         auto* border = new SliderBorder(frame);
         place(border, twin[side]);
@@ -227,6 +226,12 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
         controls_.attach(row.slider[side], slider);
     }
     return frame;
+}
+
+void VuvaVedIzo1::attach(sim::Caption caption, ValueBox* box)
+{
+    controls_.attach(caption, box);
+    box->showsNumber(*sim::shownIn(simulation_.readout(), caption));
 }
 
 QGroupBox* VuvaVedIzo1::buildForcesFrame(QWidget* client)

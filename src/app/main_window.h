@@ -44,6 +44,8 @@ public:
     ~VuvaVedIzo1() override;
 
     const scene::SceneModel& scene() const { return scene_; }
+    /// What the simulation shows, as the screen-reader words read it.
+    const sim::Readout& readout() const { return simulation_.readout(); }
 
 protected:
     /// Runs the activate sequence once, when the window is first shown.
@@ -90,6 +92,8 @@ private:
     AccelerationRow buildAccelerationRow(QWidget* client);
     QGroupBox* buildMassFrame(QWidget* client, int side);
     QGroupBox* buildForcesFrame(QWidget* client);
+    /// Hands a value box to the simulation and binds it to the number it shows.
+    void attach(sim::Caption caption, ValueBox* box);
 
     /// Runs a handler of the simulation, then repaints the drawing area and,
     /// once the outermost handler has finished, has the narrator `tell` what
