@@ -293,25 +293,9 @@ void VuvaVedIzo1::changeEvent(QEvent* event)
 
 void VuvaVedIzo1::run(Handler handler, const std::function<void()>& tell)
 {
-    // Reset runs the slider handlers inside it: a listener hears the end
-    // result of an action once, not every step on the way.
-    const bool outermost = running_ == 0;
-    if (outermost)
-        controls_.holdLocks();
-    ++running_;
+    const a11y::ListenerTiming::Run listened(timing_, tell);
     (simulation_.*handler)();
-    --running_;
     picture_->modelChanged();
-    if (!outermost)
-        return;
-    // The notice goes first, then the locks: Orca handles every one of the
-    // dozens of state events that locking or unlocking the inputs sends
-    // before it reads on, and would read Start's result a second late. No
-    // input is taken and nothing is painted in between.
-    if (tell)
-        tell();
-    controls_.releaseLocks();
-    narrator_.announceChanges();
 }
 
 } // namespace slantor::app
