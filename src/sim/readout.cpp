@@ -38,11 +38,13 @@ const ShownNumber* shownIn(const Readout& readout, scene::LabelElement scene::Sc
 
 const ShownNumber& shownOn(const Readout& readout, Slider slider)
 {
-    std::size_t side = 0;
-    while (side + 1 < kSideControls.size() && slider != kSideControls[side].massSlider &&
-           slider != kSideControls[side].angleSlider)
-        ++side;
-    return slider == kSideControls[side].massSlider ? readout.sides[side].mass : readout.sides[side].angleDegrees;
+    for (std::size_t side = 0; side < kSideControls.size(); ++side) {
+        if (slider == kSideControls[side].massSlider)
+            return readout.sides[side].mass;
+        if (slider == kSideControls[side].angleSlider)
+            return readout.sides[side].angleDegrees;
+    }
+    return readout.sides[1].angleDegrees; // unreachable: each slider sets a number of its side
 }
 
 bool drawnBy(const Readout& readout, CheckBox box)
