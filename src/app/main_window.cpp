@@ -201,7 +201,7 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
     place(frame, mass.frame);
     frame->setFont(scene::boldFont());
     // Every text of the frame takes its block's colour; the value boxes set black.
-    setTextColour(frame, toQColor(mass.colour));
+    setTextColour(frame, scene::toQColor(mass.colour));
     controls_.attach(mass.lockable, frame);
 
     // Created bottom first: the captions, the borders, then the sliders on top.

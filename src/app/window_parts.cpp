@@ -14,11 +14,6 @@
 
 namespace slantor::app {
 
-QColor toQColor(scene::Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 QFont fontFor(Look look)
 {
     switch (look) {

@@ -29,8 +29,6 @@ inline const QColor kLightCyan(192, 255, 255);
 /// Value boxes of the forces, and the status line.
 inline const QColor kLightYellow(255, 255, 192);
 
-QColor toQColor(scene::Rgb rgb);
-
 enum class Look { Regular, Bold, Symbol };
 
 QFont fontFor(Look look);
