@@ -106,7 +106,7 @@ QRect shownPlace(QRect design, int parentWidth, Qt::LayoutDirection direction)
 
 void place(QWidget* widget, const Placed& control)
 {
-    widget->setObjectName(QLatin1String(control.name));
+    widget->setObjectName(QLatin1String(control.name.data(), qsizetype(control.name.size())));
     moveTo(widget, control.geometry);
 }
 

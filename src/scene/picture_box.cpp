@@ -69,7 +69,6 @@ QColor toQColor(Rgb rgb)
 
 PictureBox::PictureBox(const SceneModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
-    setObjectName(QStringLiteral("Picture1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
