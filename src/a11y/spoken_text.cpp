@@ -178,24 +178,11 @@ int countOf(const ShownNumber& shown)
     return shown.decimals || shown.signLength > 0 ? 2 : shown.whole;
 }
 
-/// The value boxes by their objectNames.
-constexpr std::array<std::pair<sim::Caption, std::string_view>, 9> kValueBoxes{{
-    {sim::Caption::lblM1, "lblM1"},
-    {sim::Caption::lblAlpha, "lblAlpha"},
-    {sim::Caption::lblN1, "lblN1"},
-    {sim::Caption::lblRedT, "lblRedT"},
-    {sim::Caption::lblM2, "lblM2"},
-    {sim::Caption::lblBeta, "lblBeta"},
-    {sim::Caption::lblN2, "lblN2"},
-    {sim::Caption::lblBlueT, "lblBlueT"},
-    {sim::Caption::lblAccel, "lblAccel"},
-}};
-
 /// The number that the value box of `row` shows in `readout`, or null for a
 /// row of another control.
 const ShownNumber* shownIn(const Readout& readout, const ControlWords& row)
 {
-    for (const auto& [caption, objectName] : kValueBoxes) {
+    for (const auto& [caption, objectName] : sim::kCaptions) {
         if (objectName == row.objectName)
             return sim::shownIn(readout, caption);
     }
