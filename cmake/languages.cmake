@@ -12,7 +12,7 @@ cmake_path(NORMAL_PATH SLANTOR_TRANSLATIONS)
 #   SLANTOR_LANGUAGE_TAG_<code>  its BCP 47 tag
 #   SLANTOR_FONT_PACKAGE_<code>  the package of the font its script needs, or empty
 #   SLANTOR_FONT_FILE_<code>     the file of that package the tests look for, or empty
-# and stops at a row that is not whole or whose language lacks its files.
+# and stops at a row that is not whole, or whose language lacks its desktop words.
 function(slantor_read_languages)
     set(table ${SLANTOR_TRANSLATIONS}/languages.txt)
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
@@ -50,11 +50,11 @@ function(slantor_read_languages)
         if(NOT (font STREQUAL "-") AND NOT font_file MATCHES "^/")
             message(FATAL_ERROR "${table}: ${code}'s font package ${font} needs the path of one of its files")
         endif()
-        foreach(file slantor_${code}.ts slantor_${code}.metadata.txt)
-            if(NOT EXISTS ${SLANTOR_TRANSLATIONS}/${file})
-                message(FATAL_ERROR "${table} lists ${code}, but translations/${file} is not there")
-            endif()
-        endforeach()
+        # The catalogue may be still to come: the target update_translations writes it.
+        if(NOT EXISTS ${SLANTOR_TRANSLATIONS}/slantor_${code}.metadata.txt)
+            message(FATAL_ERROR "${table} lists ${code}, but translations/slantor_${code}.metadata.txt, "
+                                "its words for the desktop entry and the metainfo, is not there")
+        endif()
         if(font STREQUAL "-")
             set(font "")
             set(font_file "")

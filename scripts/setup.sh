@@ -46,6 +46,9 @@ if [ "$1" = test ]; then
     # Japanese, Korean and Hindi draw empty boxes, and the runs in those
     # languages are skipped.
     packages="$packages $(language_fonts "$languages" | tr '\n' ' ')"
+    # fc-list, through which those runs ask fontconfig for their font (Qt's
+    # GUI library depends on it, so a build has it already).
+    packages="$packages fontconfig"
     # The C library's data for the locales the tests run in (generated below).
     packages="$packages locales"
 fi
