@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # The shell's reader of translations/languages.txt, the table of the languages
 # Slantor speaks besides English, one row each (its header names the columns).
 # Sourced, not run.
