@@ -39,6 +39,8 @@ if [ "$1" = test ]; then
     packages="$packages qt6-base-private-dev"
     # The check that every C++ source file keeps the project's format.
     packages="$packages clang-format"
+    # The check that every file names its licence and copyright (reuse lint).
+    packages="$packages reuse"
     # The fonts of the catalogues' other scripts, which the package recommends
     # and app-glyphs checks every text against: the fourth column of
     # translations/languages.txt (Han, Kana and Hangul from fonts-noto-cjk,
