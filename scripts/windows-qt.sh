@@ -72,17 +72,14 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work"
 cd "$work"
 
-# The source, through a private sources list that names the same archive as
-# the system's apt with a deb-src entry; the system's own lists are untouched.
+# The source, through private sources lists with a deb-src entry for each deb
+# entry of the system's apt (deb-src-sources.sh); the system's own lists are
+# untouched.
 mkdir -p apt/lists/partial apt/cache/archives/partial
-{
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main"
-    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main"
-} > apt/sources.list
+"$repo/scripts/deb-src-sources.sh" "$work/apt"
 # apt fetches as the unprivileged _apt user where it can; the folder is ours.
 chmod -R a+rwX apt
-aptopts="-o Dir::Etc::sourcelist=$work/apt/sources.list -o Dir::Etc::sourceparts=- \
+aptopts="-o Dir::Etc::sourcelist=$work/apt/sources.list -o Dir::Etc::sourceparts=$work/apt/sources.list.d \
  -o Dir::State::Lists=$work/apt/lists -o Dir::Cache=$work/apt/cache -o APT::Get::List-Cleanup=0"
 start=$(date +%s)
 # shellcheck disable=SC2086 # the options are words

@@ -11,6 +11,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 top=$PWD
+. ./scripts/ctest-results.sh
 ./scripts/setup.sh windows
 
 started=$(date +%s)
@@ -73,20 +74,10 @@ trap 'WINEPREFIX="$top/$dir/wine" wineserver --kill 2>/dev/null || true; kill "$
 stage "Wine prefix"
 
 # The offscreen platform for every test that does not choose its own.
-status=0
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" 2>&1 | tee "$dir/ctest.log" \
-    || status=1
-grep -q '^100% tests passed' "$dir/ctest.log" || status=1
-skipped=$(sed -n 's/^[[:space:]]*[0-9][0-9]* - \(.*\) (\(Skipped\|Disabled\))$/\1/p' "$dir/ctest.log")
+ctest_run "$dir" QT_QPA_PLATFORM=offscreen -j "$(nproc)"
 stage "tests under Wine"
-if [ "$status" -ne 0 ]; then
-    echo "FAIL: tests failed under Wine" >&2
-    exit 1
-fi
-if [ -n "$skipped" ]; then
-    echo "FAIL: tests skipped under Wine, where everything they need is installed:" $skipped >&2
-    exit 1
-fi
+[ "$failed" -eq 0 ] || { echo "FAIL: tests failed under Wine" >&2; exit 1; }
+ctest_none_skipped "under Wine"
 
 cpack --config "$dir/CPackConfig.cmake" -B "$dir/package"
 rm -rf "$dir/package/_CPack_Packages"

@@ -1,6 +1,6 @@
-// Small helpers shared by the simulation tests: reading the fake window back
-// as Qt types, setting all four inputs, and comparing coordinates with a
-// stated tolerance.
+// Small helpers shared by the tests that drive the simulation through the
+// fake window (sim-*, a11y-*): reading the fake window back as Qt types,
+// setting all four inputs, and comparing coordinates with a stated tolerance.
 #pragma once
 
 #include "fake_window.h"
