@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The bare main window of the benchmarks: Slantor's menus (File: Exit; Help:
 // Content, About) and its 667 x 421 pixel client area, empty, opened centred
 // on its screen. The reference window fills it with Slantor's captions.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The bare Qt program that the benchmarks hold Slantor against: an empty main
 // window with the same menus and the same 667 x 421 client area, opened centred
 // and started the way Slantor's start-up starts its window (the application,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Starts two or more programs in turn, many times, each with the argument
 // "first-paint": each prints the moment its window's first frame has been
 // painted, and quits. Reports, per program, the median time from the start of

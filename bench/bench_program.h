@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the benchmark programs share. Each starts its window through a plain
 // start-up (Slantor's own app::runSlantor, or a copy of it in the bare and
 // reference programs) and acts on the window's first paint after it is shown:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What Slantor's window costs for its content alone, for the benchmarks to hold
 // Slantor against besides the bare window: the bare window's menus, and every
 // caption that Slantor's window shows when it opens, with the same words, in

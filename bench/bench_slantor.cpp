@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Slantor's window for the benchmarks, started through the program's own
 // start-up code (app::runSlantor). Besides the shared modes it times whole
 // motions on the real motion timer ("motion RUNS") and the cost of one tick

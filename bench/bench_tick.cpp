@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // How much of the 40 ms motion period one tick uses in the real window: the
 // timer's handler (moving both blocks, redrawing both force diagrams and
 // asking for a repaint) and the repaint of the drawing area that follows, at

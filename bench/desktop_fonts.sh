@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced by the benchmark scripts: the desktop's font set, Debian's
 # fonts-noto-core (some 270 font files, as a desktop with the usual languages
 # has) unpacked into the build folder once, and nothing installed; and the

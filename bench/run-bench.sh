@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the benchmark programs (optimised, without sanitizers, in build-bench/)
 # and prints Markdown tables of ratios with a line that names the machine.
 # Start-up is measured for Slantor's window, the bare Qt window with the same

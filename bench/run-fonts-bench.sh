@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # What the fonts of the catalogues' other scripts cost at start-up, counted as
 # run-bench.sh counts start-up: the instructions of Slantor's window under
 # callgrind, from the process's start to its first frame, offscreen. Two

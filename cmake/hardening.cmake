@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Which of Debian's hardening flags the build adds: each one only where the
 # caller's own flags say nothing of it. A distribution passes its own choice in
 # CXXFLAGS and LDFLAGS (dpkg-buildflags), which CMake starts CMAKE_CXX_FLAGS and

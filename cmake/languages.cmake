@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # The languages Slantor speaks besides English, as translations/languages.txt
 # lists them, one row each (its header names the columns), and each one's
 # words for the desktop entry and the metainfo, which stand beside its

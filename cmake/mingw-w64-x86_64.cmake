@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64, posix thread
 # model (Qt 6 needs std::thread and std::mutex, which the win32 model lacks).
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake ...

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # What slantor.exe needs beside it on Windows, where a program finds its DLLs
 # in its own folder and nowhere else that we control: Qt's libraries, Qt's
 # platform and style plugins, the compiler's runtime, Qt's own catalogues for

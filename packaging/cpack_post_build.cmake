@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by cpack once it has built the package. cpack writes the package's
 # members (debian-binary, control.tar.*, data.tar.*) with the modes the umask
 # of its run gives them; they are written again here in ar's deterministic

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the desktop entry and the AppStream metainfo, both named by the
 # application ID, from the settings below. The project includes this file; run
 # as a script it writes them into OUTPUT_DIR, which lets the tests try settings

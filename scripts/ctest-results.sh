@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=sh
 # Runs a build's tests and reads CTest's results; sourced by test.sh,
 # test-no-tools.sh and windows.sh.

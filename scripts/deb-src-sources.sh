@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the deb-src entries that match the machine's deb entries, so that a
 # source package comes from the same archives, suites and components, with
 # the same keys, as the binary packages installed here:

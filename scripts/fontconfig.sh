@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=sh
 # Fontconfig files that show the program a font set of their own, for the
 # fonts-hidden test run and the benchmarks (sourced, not run).

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=sh
 # The shell's reader of translations/languages.txt, the table of the languages
 # Slantor speaks besides English, one row each (its header names the columns).

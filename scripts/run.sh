@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what building and running Slantor needs and is missing (as root),
 # builds the program alone, without its tests and benchmarks, and starts it.
 set -eu

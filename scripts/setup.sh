@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian 12 packages that Slantor needs and that are missing, as
 # root; as another user it prints the install line and fails.
 #

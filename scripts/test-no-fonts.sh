@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that a build whose machine lacks the fonts of the catalogues' other
 # scripts, as a distribution's package build without them in its
 # Build-Depends has, skips the tests that need them: the runs in a language

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that a build with only what compiling needs, as a distribution builds
 # Slantor, configures and skips the tests that need other programs: in
 # build-no-tools/, the tests' programs are hidden from configure

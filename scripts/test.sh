@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs what building and testing Slantor needs and is missing (as root),
 # then builds Slantor twice with warnings as errors, plainly and with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test headless

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds Qt's qtbase for 64-bit Windows with Debian's mingw-w64 (posix
 # threads), from Debian's own qt6-base source package, the same version as
 # the qt6-base-dev installed here, whose moc, rcc and uic serve as the host

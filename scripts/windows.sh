@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds Slantor for 64-bit Windows on Debian 12 and tests it under Wine:
 # installs what is missing (as root; as another user it prints the install
 # line and stops), builds Qt for Windows once or reuses it (windows-qt.sh,

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a Windows program under Wine as if Windows had started it with this
 # environment: the cross build's CMAKE_CROSSCOMPILING_EMULATOR, through which
 # CTest starts every test executable.

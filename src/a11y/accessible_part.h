@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // An accessible object that is no QObject of its own: a part that a widget
 // draws or says, such as a number in the picture or a notice in the status
 // line. The widget is its parent; it has no children and cannot be edited.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What each control is called, and what a listener hears of it: one row per
 // control, by its enum where it has one (see sim/window_controls.h), else by
 // its objectName. The window names its controls from here, the accessible

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // When a listener hears what an action did: after the action's handlers have
 // all run, and before the locks that Start and Reset change. Orca handles each
 // of the dozens of state events that locking or unlocking the inputs sends

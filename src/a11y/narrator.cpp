@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "a11y/narrator.h"
 
 #include "a11y/control_words.h"

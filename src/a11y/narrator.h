@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Keeps a screen reader in step with the window. After each user action or
 // tick it says in a notice what the action did ("Force arrows hidden"), and it
 // announces, once each, the names and descriptions that have changed, so that

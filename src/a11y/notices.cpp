@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "a11y/notices.h"
 
 #include "a11y/accessible_part.h"

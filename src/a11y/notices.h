@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The spoken notices: what the window has a screen reader say after an action
 // ("2.31 metres per second squared, block 1 moves up plane 1").
 //

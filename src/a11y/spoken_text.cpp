@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "a11y/spoken_text.h"
 
 #include "i18n/translatable.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader says for the window: numbers with their units in words,
 // what each action did, and the picture told as sentences. Plain C++, so the
 // words can be checked without a window. They read the simulation's readout and

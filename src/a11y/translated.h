@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The screen-reader words and the control names in the listener's language,
 // through the catalogue that the start-up installed; English where none is.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What Qt's accessibility layer, and through it a screen reader, finds in the
 // window: the sliders with their values in words, the value boxes named with
 // their numbers and units, the status line with the notices inside it, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window is laid out in layout units of 1/1440 inch, made for 120 dots per
 // inch, where 12 of them make one pixel. Controls are placed in Qt's
 // device-independent pixels, so the layout stays whole on any screen.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Slantor: Newton's second law for two blocks on two inclined planes.
 #include "app/program.h"
 

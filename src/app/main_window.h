@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's one window: the acceleration row, the two mass frames, the
 // check boxes, Start and Reset, the drawing area, the status line and the menus.
 // It owns the scene, the simulation and the controls as the simulation sees

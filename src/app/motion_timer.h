@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The motion timer: an enabled flag and an interval, ticking only while it is
 // enabled with a non-zero interval. A QTimer with interval 0 would fire on every
 // pass of the event loop and burn a core while the program idles.

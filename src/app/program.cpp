@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "app/program.h"
 
 #include "app/accessible_controls.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's start-up: the application, the user's language, its one
 // window, shown, and the event loop.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sliders: horizontal scroll bars with end arrows that report a value only
 // once it is committed and that the keyboard can move; and the raised borders
 // drawn around them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The boxes that show text the program writes: a value box shows one number,
 // which a screen reader hears named with what it is and its unit; the status
 // line shows a sentence, and a screen reader hears the notices inside it.

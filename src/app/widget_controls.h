@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window's controls as the simulation sees them: the sliders, the
 // check boxes, the value boxes, the inputs that Start locks and the motion
 // timer. It is an object of its own rather than a base of the window, so that

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The design layout of the main window: every control at its design position.
 // This table is the one place where those positions are written. They are in
 // layout units (see layout_units.h), measured from the top left of the

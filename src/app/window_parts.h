@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The parts the main window is built from: its colours and fonts, the
 // factories that make a caption, a value box or a slider at its design place
 // and name it from the control words, and the tables of the twin controls in

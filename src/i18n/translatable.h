@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Marks a text of the plain-C++ layers for translation without bringing in Qt:
 // the text stays as it is in the code, and lupdate, told that these macros are
 // QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP, puts it in the catalogues under

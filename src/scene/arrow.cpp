@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "scene/arrow.h"
 
 #include "scene/scene_model.h"

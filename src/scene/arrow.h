@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // An arrow made of three line elements: a shaft and the two barbs of its head.
 #pragma once
 

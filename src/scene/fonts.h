@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The program's fonts. The design font, "MS Sans Serif", is asked for first and
 // falls back to a free sans serif with the same metrics as Arial. Sizes are in
 // pixels as the design's points come out at 120 dots per inch, so the captions

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The drawing area: paints the scene's elements through the fixed scale of
 // 350 x 318 drawing units onto its inner surface, and shows the tooltips of
 // the labels in it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The design layout of the drawing area: every element at its design position.
 // This table is the one place where those positions are written. They are in
 // the window designer's layout units (1/1440 inch, 12 to the pixel at 120 dots

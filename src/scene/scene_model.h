@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The elements of the drawing area: lines, the pulley and the labels, each
 // known by its name and held in drawing units (350 across, 318 down, origin at
 // the top left, y growing downwards) in single precision.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // One block's side of the scene, described once: the scene-state fields, the
 // drawing elements and the window's controls that belong to block 1 or to
 // block 2. The simulation binds one record per side when it is built, naming

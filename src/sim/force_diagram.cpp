@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The four forces on each block: their values in the boxes, their arrows from
 // the block's centre and the name at each arrow's tip.
 #include "sim/simulation.h"

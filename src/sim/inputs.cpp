@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The mass sliders, the two check boxes and Reset.
 #include "sim/simulation.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start and the motion: both blocks slide along their planes, the step growing
 // with the square of the tick count, until block 1 has gone 50 drawing units.
 #include "sim/simulation.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The formulas of the two-block system, in the order of operations that decides
 // the last digit shown.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Turning a plane about the apex when its angle changes, carrying its block and
 // laying its cord again from the pulley.
 #include "sim/simulation.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The look-ups from a control to the number it shows in a readout, through
 // the one binding of each block's side to its controls.
 #include "sim/readout.h"

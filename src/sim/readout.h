@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the simulation shows, as it shows it: the numbers of each block's side,
 // the acceleration, the phase of the motion and which drawings are on. The
 // simulation keeps it up to date as its handlers write the boxes and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Every variable of the simulation, in the precision that decides what the user
 // sees: coordinates, block centres and angles in single precision, forces,
 // lengths and the acceleration in double, the masses as 16-bit integers.

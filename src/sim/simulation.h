@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The behaviour of the program: start-up, the force diagrams, turning the
 // planes, the inputs, Reset and the motion. The handlers are named after the
 // control and event that run them; each takes no arguments and runs to

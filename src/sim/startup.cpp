@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The load and activate sequences that fill the scene state at start-up, and
 // the binding of each block's side to its fields, elements and controls.
 #include "sim/simulation.h"

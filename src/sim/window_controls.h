@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the simulation needs of the main window's controls outside the drawing
 // area, and what each is called. The window implements it with its widgets;
 // tests implement it in memory.

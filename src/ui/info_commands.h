@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The menu commands that are not part of the simulation: Help, Content shows
 // how to use the program, Help, About who made it, and File, Exit ends it.
 #pragma once

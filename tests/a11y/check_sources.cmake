@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Two rules of the sources, checked by reading them (cmake -P, so that it runs
 # wherever the project builds):
 # - the screen-reader layer, src/a11y, works out no physics: it reads the

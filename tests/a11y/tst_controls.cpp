@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The table of control words: every control named once, every notice that
 // tells a number able to read it with its unit, and the readout's look-ups for
 // the check boxes and the sliders following what the in-memory window shows.

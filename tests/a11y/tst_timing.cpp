@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // When a listener hears of an action: the locks its handlers set wait until
 // the outermost handler has finished and its words have been told, and a
 // handler run inside another tells nothing of its own.

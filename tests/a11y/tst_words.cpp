@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a screen reader says, built without a window: numbers with their units
 // in words, the notices, and the picture told in sentences, all read from the
 // simulation's readout as the in-memory window drives it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Every message Qt prints during a test, kept for the test to judge, and the
 // notices that Qt's offscreen platform prints for any program with a main
 // window and a menu bar, whatever that program does.

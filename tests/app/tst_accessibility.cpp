@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The real window as a screen reader finds it: every control's name and value
 // read through Qt's accessibility interfaces, the events that reach Qt when
 // they change, the window's and those Qt's own controls send alike, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The font family the looks ask for: the first of the design's families that
 // is installed, found once, and drawing the window exactly as the whole list
 // of families draws it.

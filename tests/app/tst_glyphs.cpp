@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // No text of the window is drawn as an empty box: run by CTest once for each
 // language with a catalogue, with LANGUAGE and LC_ALL set, as the program
 // starts in it. Every text the window shows (captions, frames, buttons, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The whole program without a mouse: a typical run made with key presses only,
 // from the focus at start-up through the sliders, Start, Reset, the check boxes
 // and both menus, to File, Exit.

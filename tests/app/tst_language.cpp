@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window in the user's language: run by CTest once for each catalogue,
 // with LC_ALL and LANGUAGE set, and for locales that have none. The start-up's
 // own installTranslations() picks the catalogue; every control must then show

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Numbers in the user's locale: run by CTest in locales that write numbers
 // their own way (EXPECTED_LOCALE names the one of the run): a decimal comma in
 // Italian, Arabic-Indic digits and separator in Egyptian Arabic, Persian digits

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // A long day in a classroom, in a few seconds: the program is left open and
 // used over and over, so what it keeps must not grow with use. Each case
 // repeats one kind of action on the real window a thousand times or more after

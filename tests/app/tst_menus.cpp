@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The menu bar of the real window: File, Exit and Help with Content and About,
 // and the two information boxes they open.
 #include "app/main_window.h"

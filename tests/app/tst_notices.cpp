@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the window has a screen reader say leaves the window as the sighted
 // user sees it: pixel for pixel the same after a run of notices, with no new
 // widget and no new stop in the focus chain. The notices go to Qt as they do

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The drawing area of the real window as it is rendered: the blocks where
 // their centres map to, at the screen's device pixel ratio, the check box that
 // hides the force arrows, and the tooltips of the labels in the picture.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Thousands of random user events through the real window, as a restless user
 // makes them: clicks and drags on the sliders' arrows, troughs and thumbs, the
 // sliders' context menus, keys

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window in a language written from right to left, run by CTest in Arabic
 // and in Persian: the start-up turns it round, every control shows at the
 // mirror image of its design place, the sliders grow to the left and their

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs through the real window as a user makes them: set the masses, press
 // Start, watch the blocks move on the real motion timer until they stop, and
 // press Reset, after the motion or while it runs.

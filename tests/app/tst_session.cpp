@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // A whole session through the real window, started by the program's own
 // start-up code: the application, the main window, shown, and the event loop.
 // A watch installed on the application as it is constructed finds the window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The four sliders of the real window: their ranges and steps, the keyboard,
 // dragging, and the change handler that each value change runs.
 #include "app/main_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The main window as it opens: where the controls sit, what they say, in which
 // font and colours, which control lies on top where two overlap, and that
 // resizing the window moves nothing.

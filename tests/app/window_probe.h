@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Looking into the real main window from a test: controls by their object
 // names, numbers in the user's locale, the coloured pixels of a rendered
 // widget, and the message boxes that its commands open.

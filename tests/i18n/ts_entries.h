@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The entries of a catalogue as translators leave it in translations/, read
 // by the catalogue tests.
 #pragma once

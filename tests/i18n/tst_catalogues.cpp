@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The catalogues as they stand in translations/: every entry translated and
 // none left over from texts the code no longer has, each translation keeping
 // its source's placeholders, line breaks and access key, the same texts in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The plural forms of the languages that have more or fewer than English's
 // two, as the built catalogues pick them: for each count, the form the
 // language's grammar takes must be the one the translator wrote in that place.

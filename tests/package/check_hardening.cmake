@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Which hardening flags the build adds to a caller's own, for the flags a
 # plain upstream build, Debian's dpkg-buildflags and other packagers give:
 #   cmake -DHARDENING=<cmake/hardening.cmake> -P check_hardening.cmake

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package of a build folder and holds it to Debian's policy
 # as lintian reads it, with the informational, pedantic and experimental tags
 # shown and any overrides ignored. An error or a warning fails the test, and

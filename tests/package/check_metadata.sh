@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Writes the desktop entry and the metainfo through the build's own CMake code
 # with unusual publisher's settings, and checks them with the validators and
 # with what AppStream reads back; and checks that bad settings are refused.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package of a build folder and checks it as a user would get
 # it: its control fields; its files, unpacked into a temporary folder, against
 # the desktop entry and metainfo validators and against what cmake --install

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Built with the program's own compile flags, this copies a run-time number of
 // bytes into a buffer of known size: with FORTIFY on, the compiler makes that a
 // checked copy (__memcpy_chk), which hardening-check then finds.

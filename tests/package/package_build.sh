@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Shared by the package checks (sourced, not run): how a check fails, and the
 # Debian package built from a build folder into a folder of the check's own.
 

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts a program on the current X display, waits for its window, checks the
 # window's class and icon, closes it with File, Exit from the keyboard, and
 # checks that the program ends with status 0 and prints nothing. Run under

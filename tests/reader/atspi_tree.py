@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 """What an AT-SPI client finds in Slantor, and what it can do with it.
 
 Starts Slantor in a private headless session (reader_session, no screen

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 """The typical run of a student with Orca, checked against what must be heard.
 
 Starts Slantor with Orca 43 in a private headless session (reader_session),

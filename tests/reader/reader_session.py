@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 """A private desktop session in which a screen reader drives Slantor headless.
 
 ReaderSession starts, in this order and each on its own: an Xvfb display, a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The arrow: a shaft from tail to tip on whole drawing units and a head one
 // fifth of the shaft long, placed on three line elements it does not own.
 #include "scene/arrow.h"

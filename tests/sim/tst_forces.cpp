@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The force diagrams: the eight values shown, the eight arrows drawn from the
 // block centres at their scales, the name labels at the tips, and the two
 // check boxes that show or hide arrows and names.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // How numbers reach the user and the arrows: the two-decimal format of every
 // force, tension and acceleration, whole numbers for the sliders' boxes, the
 // rounding of coordinates to the whole drawing units an arrow takes, and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The sliders' change handlers and Reset: which handlers run, in which order
 // they redraw the two diagrams, and the state Reset leaves behind.
 #include "sim_checks.h"

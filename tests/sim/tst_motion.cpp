@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Start and the motion: the acceleration shown, the threshold below which the
 // scene stays at rest, the blocks' tick-by-tick travel, the stop after 50
 // drawing units, and the inputs locked until Reset, which ends any motion.

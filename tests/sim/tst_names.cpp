@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The tables of the window's controls: each control called by its design name
 // through its enum, and as many of each kind as the window has.
 #include "sim/window_controls.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Where the planes, blocks and cords stand: after start-up, and after an angle
 // slider has turned a plane about the apex and carried its block and cord.
 #include "sim_checks.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // A million random user events on the simulation, in any order and in every
 // state: slider moves (to the value the slider has, to either end, anywhere
 // between), check-box clicks, Start, motion ticks and Reset. After each event

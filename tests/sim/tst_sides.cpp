@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The two blocks' sides are kept apart: whatever a handler does for one block
 // (turning its plane, reading its mass, moving it, drawing its force diagram)
 // changes nothing that belongs to the other block.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Every input state, reached as a user reaches it: from start-up, one slider
 // move at a time, through all masses (0 to 10 kg) and all angles (0 to 90
 // degrees), with every invariant checked in each state; and from every state on

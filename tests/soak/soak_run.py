@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 """Drives the real program with random key actions and samples its memory.
 
 A long run as a classroom makes one: Start, Reset, Tab, the arrow and page

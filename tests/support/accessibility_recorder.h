@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Records the accessibility events that reach Qt, through Qt's own hook
 // (QAccessible::installUpdateHandler), as Qt's own tests do: the events the
 // program sends and those Qt's controls send themselves, such as a slider's new

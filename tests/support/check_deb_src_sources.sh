@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks scripts/deb-src-sources.sh on a table of apt configurations, one case
 # each: the files it writes, word for word, and the entries apt reads from
 # them (apt-get indextargets, which needs no network): a deb-src entry for

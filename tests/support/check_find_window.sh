@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks wait_for_window (find_window.sh) on a real X display where windows
 # come and go all the time, as Wine's helper windows do while a prefix starts:
 # a window that appears a moment later is found, and a title that never

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that the files keep the project's clang-format style, with the major
 # version of clang-format the style is kept with; with another it exits 77,
 # which CTest reports as skipped: each version formats some lines its own way.

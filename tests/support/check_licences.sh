@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks that every file of the source tree names its licence and copyright
 # as the REUSE specification asks and as distributions read them: in its
 # first lines, or, for the files that cannot carry a comment, in .reuse/dep5

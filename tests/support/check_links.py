@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 """Checks that every relative link and image in the Markdown files under a
 folder resolves: the file or folder it names exists inside that folder and,
 where the link names a heading (#part) of a Markdown file, that file has it,

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 """Runs check_links.py on small folders of Markdown, one per case, and checks
 that it reports exactly the broken links each holds: that the link check
 fails on a broken link, and passes the links GitHub resolves.

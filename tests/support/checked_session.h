@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // A user's session with the simulation, driven through the in-memory window and
 // checked after every event against what must always hold: finite coordinates,
 // well-formed value boxes that match the formulas, arrows drawn from the rounded

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The window's controls in memory, for driving the simulation without a display.
 // Setting a slider to a new value runs its change handler at once, as the real
 // window does, and every call is logged in order.

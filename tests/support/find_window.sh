@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Sourced by the tests that drive a real window on an X display.
 #
 # wait_for_window <seconds> <title pattern>: prints the id of the first

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Runs a test's command when every program and font it needs is installed;
 # otherwise names what is missing and exits 77, which CTest reports as skipped
 # (SKIP_RETURN_CODE). A build with only what compiling needs, as a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // Small helpers shared by the tests that drive the simulation through the
 // fake window (sim-*, a11y-*): reading the fake window back as Qt types,
 // setting all four inputs, and comparing coordinates with a stated tolerance.

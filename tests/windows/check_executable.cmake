@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Checks slantor.exe as Windows sees it: a GUI program, which opens no console
 # window, with the program's icon and its version information.
 #   cmake -DPROGRAM=<slantor.exe> -DOBJDUMP=<objdump> -DWRESTOOL=<wrestool>

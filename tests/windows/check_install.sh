@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Makes the Windows installer and checks it under Wine, once for all users and
 # once for the current user, each in a fresh Wine prefix: a silent install
 # puts the program, its Start-menu entry and its uninstall entry in place for

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Starts Slantor for Windows on the current X display ($DISPLAY) with
 # Qt's windows platform, waits for its window, ends it with File, Exit and
 # checks that it ends with status 0 within 15 s. With SLANTOR_SCREENSHOT set,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // What a test asks of Qt through its environment reaches the program under
 // Wine. Wine hands a Windows program none of the QT_* variables of the Linux
 // environment; scripts/wine-run.sh passes them on. Were one lost, the window

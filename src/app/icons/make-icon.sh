@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Draws the program's icon, two blocks resting on a wedge under a pulley, from
 # the one description below into the two pictures committed beside this script:
 #   slantor.png  32 x 32 in 16 colours: the window icon and the 32 x 32 theme icon
