@@ -143,20 +143,26 @@ void VuvaVedIzo1::wireHandlers(const ClientArea& area)
             [this] { run(&sim::Simulation::Reset_Click, [this] { narrator_.reset(); }); });
     connect(controls_.timer(), &QTimer::timeout, this,
             [this] { run(&sim::Simulation::tmrDeltT_Timer, [this] { narrator_.ticked(); }); });
-    for (const auto& [slider, handler] : std::initializer_list<std::pair<sim::Slider, Handler>>{
+    // Named copies rather than structured bindings, which the web build's
+    // compiler, clang 14, cannot capture.
+    for (const auto& entry : std::initializer_list<std::pair<sim::Slider, Handler>>{
              {sim::Slider::hscM1, &sim::Simulation::hscM1_Change},
              {sim::Slider::hscAlpha, &sim::Simulation::hscAlpha_Change},
              {sim::Slider::hscM2, &sim::Simulation::hscm2_Change},
              {sim::Slider::hscBeta, &sim::Simulation::hscBeta_Change}}) {
+        const sim::Slider slider = entry.first;
+        const Handler handler = entry.second;
         connect(controls_.slider(slider), &QAbstractSlider::valueChanged, this,
                 [this, slider, handler] { run(handler, [this, slider] { narrator_.sliderMoved(slider); }); });
     }
     // toggled, not clicked: Space, a mouse click and the Toggle action of a
     // screen reader or switch access all toggle the box, and only a click
     // emits clicked.
-    for (const auto& [box, handler] : std::initializer_list<std::pair<sim::CheckBox, Handler>>{
+    for (const auto& entry : std::initializer_list<std::pair<sim::CheckBox, Handler>>{
              {sim::CheckBox::chkForces, &sim::Simulation::chkForces_Click},
              {sim::CheckBox::chkLabels, &sim::Simulation::chkLabels_Click}}) {
+        const sim::CheckBox box = entry.first;
+        const Handler handler = entry.second;
         connect(controls_.checkBox(box), &QCheckBox::toggled, this,
                 [this, box, handler] { run(handler, [this, box] { narrator_.drawingChanged(box); }); });
     }
