@@ -1,7 +1,10 @@
 # Sourced by the benchmark scripts: the desktop's font set, Debian's
 # fonts-noto-core (some 270 font files, as a desktop with the usual languages
 # has) unpacked into the build folder once, and nothing installed; and the
-# fontconfig files that show a font set to the program measured.
+# fontconfig files that show a font set to the program measured
+# (scripts/fontconfig.sh).
+
+. scripts/fontconfig.sh
 
 # unpack_desktop_fonts <build folder>: sets fonts to <build>/desktop-fonts, and
 # unpacks the package into $fonts/root unless it is there already.
@@ -21,28 +24,4 @@ unpack_desktop_fonts() {
     fi
     dpkg-deb -x "$fonts"/download/fonts-noto-core_*.deb "$fonts/root"
     rm -rf "$fonts/download"
-}
-
-# write_fonts_conf <file> <cache folder> [line...]: writes a fontconfig file
-# that reads the system's configuration, then the given lines (an empty one is
-# left out), and keeps its caches in <cache folder> (listed first, so that
-# fontconfig writes there). The caches are written at once, by fc-list under
-# that file, so that nothing measured later writes them: fc-cache would also
-# prune the system's cache folder.
-write_fonts_conf() {
-    conf=$1
-    cache=$2
-    shift 2
-    {
-        echo '<?xml version="1.0"?>'
-        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
-        echo '<fontconfig>'
-        echo "  <cachedir>$cache</cachedir>"
-        echo '  <include>/etc/fonts/fonts.conf</include>'
-        for line in "$@"; do
-            [ -z "$line" ] || printf '%s\n' "$line"
-        done
-        echo '</fontconfig>'
-    } >"$conf"
-    FONTCONFIG_FILE=$conf fc-list >/dev/null
 }

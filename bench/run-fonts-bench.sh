@@ -29,7 +29,11 @@ fi
 if ! command -v fc-list >/dev/null 2>&1; then
     missing="$missing fontconfig"
 fi
-for package in fonts-noto-cjk fonts-noto-ui-core; do
+# The font packages of the catalogues' other scripts, as
+# translations/languages.txt names them.
+. scripts/languages.sh
+script_fonts=$(language_fonts translations/languages.txt)
+for package in $script_fonts; do
     case "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" in
         *" installed") ;;
         *) missing="$missing $package" ;;
@@ -62,30 +66,14 @@ unpack_desktop_fonts "$build"
 # own in the build folder.
 configs=$(cd "$build" && pwd)/script-fonts
 mkdir -p "$configs"
-# hidden_globs: the fontconfig globs of the two packages' font files: a
-# folder that holds only theirs as one glob, so that fontconfig leaves it out
-# at the cost of one comparison per font; the others file by file.
-hidden_globs() {
-    dpkg-query -L fonts-noto-cjk fonts-noto-ui-core | grep -E '\.(ttf|otf|ttc)$' >"$configs/files"
-    sed 's|/[^/]*$||' "$configs/files" | sort -u | while read -r folder; do
-        theirs=$(grep -c "^$folder/[^/]*$" "$configs/files")
-        all=$(find "$folder" -maxdepth 1 -type f \( -name '*.ttf' -o -name '*.otf' -o -name '*.ttc' \) | wc -l)
-        if [ "$theirs" -eq "$all" ]; then
-            echo "    <glob>$folder/*</glob>"
-        else
-            grep "^$folder/[^/]*$" "$configs/files" | sed 's|.*|    <glob>&</glob>|'
-        fi
-    done
-}
 # config SET FONTS: writes $configs/SET-FONTS.conf (SET: machine or desktop;
 # FONTS: with or without).
 config() {
     desktop=
     hidden=
     [ "$1" = machine ] || desktop="  <dir>$fonts/root/usr/share/fonts</dir>"
-    [ "$2" = with ] || hidden="  <selectfont><rejectfont>
-$(hidden_globs)
-  </rejectfont></selectfont>"
+    # shellcheck disable=SC2086 # the packages are words
+    [ "$2" = with ] || hidden=$(rejected_fonts "$configs/files" $script_fonts)
     write_fonts_conf "$configs/$1-$2.conf" "$configs/cache" "$desktop" "$hidden"
 }
 for set in machine desktop; do

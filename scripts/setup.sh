@@ -15,6 +15,10 @@ case "${1:-}" in
         exit 2 ;;
 esac
 
+# The languages with a catalogue, their locales and fonts.
+. "$(dirname "$0")/languages.sh"
+languages=$(dirname "$0")/../translations/languages.txt
+
 # The compiler, CMake, Qt's development files (Qt Test among them), Qt's
 # translation tools that build the catalogues (qt6-tools-dev brings lrelease
 # and lupdate), Qt's own catalogues for the standard buttons, and the font
@@ -36,11 +40,18 @@ if [ "$1" = test ]; then
     packages="$packages qt6-base-private-dev"
     # The check that every C++ source file keeps the project's format.
     packages="$packages clang-format"
+    # The check that every file names its licence and copyright (reuse lint).
+    packages="$packages reuse"
     # The fonts of the catalogues' other scripts, which the package recommends
-    # and app-glyphs checks every text against: Han, Kana and Hangul
-    # (fonts-noto-cjk), Arabic and Devanagari (fonts-noto-ui-core). Without
-    # them Chinese, Japanese, Korean and Hindi draw empty boxes.
-    packages="$packages fonts-noto-cjk fonts-noto-ui-core"
+    # and app-glyphs checks every text against: the fourth column of
+    # translations/languages.txt (Han, Kana and Hangul from fonts-noto-cjk,
+    # Arabic and Devanagari from fonts-noto-ui-core). Without them Chinese,
+    # Japanese, Korean and Hindi draw empty boxes, and the runs in those
+    # languages are skipped.
+    packages="$packages $(language_fonts "$languages" | tr '\n' ' ')"
+    # fc-list, through which those runs ask fontconfig for their font (Qt's
+    # GUI library depends on it, so a build has it already).
+    packages="$packages fontconfig"
     # The C library's data for the locales the tests run in (generated below).
     packages="$packages locales"
 fi
@@ -95,8 +106,7 @@ fi
 # to the C locale, while Qt reads the language from LC_ALL all the same, so
 # that a run would test a mixture that no user has.
 if [ "$1" = test ]; then
-    locales="en_US de_DE es_ES fr_FR pt_BR it_IT nl_NL pl_PL ru_RU uk_UA tr_TR id_ID vi_VN
-             ar_EG fa_IR hi_IN zh_CN zh_TW ja_JP ko_KR cs_CZ sw_KE"
+    locales="en_US cs_CZ sw_KE $(language_column "$languages" 2 | sed 's/\.UTF-8$//' | tr '\n' ' ')"
     installed=$(locale -a)
     missing=""
     for locale in $locales; do

@@ -5,7 +5,9 @@
 # in both builds. Everything the tests need is installed, so a test that is
 # skipped counts as failed here. Before that, test-no-tools.sh checks that a
 # build without the test tools, as a distribution builds, configures and
-# skips the tests that need them. Exits non-zero on any failure.
+# skips the tests that need them; after it, test-no-fonts.sh that the plain
+# build skips the tests that need the languages' fonts where fontconfig has
+# not those fonts. Exits non-zero on any failure.
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -27,3 +29,5 @@ for variant in plain sanitized; do
     [ "$failed" -eq 0 ] || { echo "FAIL: tests failed in the $variant build" >&2; exit 1; }
     ctest_none_skipped "in the $variant build"
 done
+
+./scripts/test-no-fonts.sh build

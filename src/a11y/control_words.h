@@ -1,11 +1,13 @@
 // What each control is called, and what a listener hears of it: one row per
-// control, by its objectName. The window names its controls from here, the
-// accessible interfaces read their names and units from here, and the notices
-// take their wording from here, so that every such text is marked for
-// translation once. Plain C++: the words are checked without a window.
+// control, by its enum where it has one (see sim/window_controls.h), else by
+// its objectName. The window names its controls from here, the accessible
+// interfaces read their names and units from here, and the notices take their
+// wording from here, so that every such text is marked for translation once.
+// Plain C++: the words are checked without a window.
 #pragma once
 
 #include "sim/readout.h"
+#include "sim/window_controls.h"
 #include "i18n/translatable.h"
 
 #include <array>
@@ -92,7 +94,7 @@ constexpr const UnitWords& wordsOf(Unit unit)
 
 /// What a listener hears of one control.
 struct ControlWords {
-    std::string_view objectName;
+    sim::ControlName objectName; ///< by its enum where it has one
     /// What a reader calls it, marked under kContext; for a button, a check
     /// box or a frame, its caption too.
     const char* name;
@@ -119,43 +121,44 @@ inline constexpr const char* kTension = SLANTOR_TRANSLATE_NOOP("slantor::a11y", 
 /// Every control a listener meets. A notice tells the numbers that a slider
 /// move changed in this order: the tension first, as it pulls on both blocks.
 inline constexpr std::array kControls{
-    ControlWords{"cmdStart", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "&Start")},
+    ControlWords{sim::Lockable::cmdStart, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "&Start")},
     ControlWords{"Reset", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "&Reset")},
-    ControlWords{"fmrM1", kMassM1},
-    ControlWords{"fmrM2", kMassM2},
+    ControlWords{sim::Lockable::fmrM1, kMassM1},
+    ControlWords{sim::Lockable::fmrM2, kMassM2},
     ControlWords{"Frame3", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Forces and Labels")},
-    ControlWords{"chkForces", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Show Forces"), Unit::None,
+    ControlWords{sim::CheckBox::chkForces, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Show Forces"), Unit::None,
                  SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows shown"),
                  SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows hidden"),
                  [](const sim::Readout& r) { return double(r.forcesShown); }},
-    ControlWords{"chkLabels", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Show Labels"), Unit::None,
+    ControlWords{sim::CheckBox::chkLabels, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Show Labels"), Unit::None,
                  SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names shown"),
                  SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names hidden"),
                  [](const sim::Readout& r) { return double(r.labelsShown); }},
-    ControlWords{"hscM1", kMassM1, Unit::Kilograms, nullptr, nullptr,
+    ControlWords{sim::Slider::hscM1, kMassM1, Unit::Kilograms, nullptr, nullptr,
                  [](const sim::Readout& r) { return double(r.sides[0].mass); }},
-    ControlWords{"hscAlpha", kAnglePlane1, Unit::Degrees, nullptr, nullptr,
+    ControlWords{sim::Slider::hscAlpha, kAnglePlane1, Unit::Degrees, nullptr, nullptr,
                  [](const sim::Readout& r) { return double(r.sides[0].angleDegrees); }},
-    ControlWords{"hscM2", kMassM2, Unit::Kilograms, nullptr, nullptr,
+    ControlWords{sim::Slider::hscM2, kMassM2, Unit::Kilograms, nullptr, nullptr,
                  [](const sim::Readout& r) { return double(r.sides[1].mass); }},
-    ControlWords{"hscBeta", kAnglePlane2, Unit::Degrees, nullptr, nullptr,
+    ControlWords{sim::Slider::hscBeta, kAnglePlane2, Unit::Degrees, nullptr, nullptr,
                  [](const sim::Readout& r) { return double(r.sides[1].angleDegrees); }},
-    ControlWords{"lblRedT", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Tension on M1"), Unit::Newtons, kTension, nullptr,
-                 [](const sim::Readout& r) { return r.sides[0].tension; }},
-    ControlWords{"lblBlueT", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Tension on M2"), Unit::Newtons, kTension, nullptr,
-                 [](const sim::Readout& r) { return r.sides[1].tension; }},
-    ControlWords{"lblN1", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Normal force on M1"), Unit::Newtons,
+    ControlWords{sim::Caption::lblRedT, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Tension on M1"), Unit::Newtons,
+                 kTension, nullptr, [](const sim::Readout& r) { return r.sides[0].tension; }},
+    ControlWords{sim::Caption::lblBlueT, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Tension on M2"), Unit::Newtons,
+                 kTension, nullptr, [](const sim::Readout& r) { return r.sides[1].tension; }},
+    ControlWords{sim::Caption::lblN1, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Normal force on M1"), Unit::Newtons,
                  SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M1 %1"), nullptr,
                  [](const sim::Readout& r) { return r.sides[0].normal; }},
-    ControlWords{"lblN2", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Normal force on M2"), Unit::Newtons,
+    ControlWords{sim::Caption::lblN2, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Normal force on M2"), Unit::Newtons,
                  SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M2 %1"), nullptr,
                  [](const sim::Readout& r) { return r.sides[1].normal; }},
-    ControlWords{"lblM1", kMassM1, Unit::Kilograms},
-    ControlWords{"lblAlpha", kAnglePlane1, Unit::Degrees},
-    ControlWords{"lblM2", kMassM2, Unit::Kilograms},
-    ControlWords{"lblBeta", kAnglePlane2, Unit::Degrees},
-    ControlWords{"lblAccel", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Acceleration"), Unit::MetresPerSecondSquared},
-    ControlWords{"lblStatus", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Status line")},
+    ControlWords{sim::Caption::lblM1, kMassM1, Unit::Kilograms},
+    ControlWords{sim::Caption::lblAlpha, kAnglePlane1, Unit::Degrees},
+    ControlWords{sim::Caption::lblM2, kMassM2, Unit::Kilograms},
+    ControlWords{sim::Caption::lblBeta, kAnglePlane2, Unit::Degrees},
+    ControlWords{sim::Caption::lblAccel, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Acceleration"),
+                 Unit::MetresPerSecondSquared},
+    ControlWords{sim::Caption::lblStatus, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Status line")},
     ControlWords{"Picture1", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Picture of the two blocks and their forces")},
     // The numbers drawn in the picture, which are its accessible children.
     ControlWords{"lblF1", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force F1 along plane 1"), Unit::Newtons},
@@ -198,5 +201,21 @@ consteval const ControlWords& controlWords(std::string_view objectName)
         throw "a control without a row in kControls";
     return kControls[index];
 }
+
+/// True when no control has two rows, and every control that the simulation
+/// drives has one.
+consteval bool everyControlHasOneRow()
+{
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+        if (indexOfControl(kControls[i].objectName) != i)
+            return false;
+    }
+    for (const std::string_view name : sim::kControlNames) {
+        if (indexOfControl(name) == kControls.size())
+            return false;
+    }
+    return true;
+}
+static_assert(everyControlHasOneRow(), "a control without a row in kControls, or with two");
 
 } // namespace slantor::a11y

@@ -41,9 +41,9 @@ public:
     /// The window's controls that a listener hears about, each named by its
     /// row of kControls; each must outlive the narrator.
     struct Controls {
-        std::array<QAbstractSlider*, 4> sliders{};    ///< by sim::Slider
-        std::array<QAbstractButton*, 2> checkBoxes{}; ///< by sim::CheckBox
-        std::array<QLabel*, 10> valueBoxes{};         ///< by sim::Caption
+        std::array<QAbstractSlider*, sim::kSliders.size()> sliders{};       ///< by sim::Slider
+        std::array<QAbstractButton*, sim::kCheckBoxes.size()> checkBoxes{}; ///< by sim::CheckBox
+        std::array<QLabel*, sim::kCaptions.size()> valueBoxes{};            ///< by sim::Caption
         scene::PictureBox* picture = nullptr;
         /// The numbers drawn in the picture, in the order of its accessible children.
         std::vector<const scene::LabelElement*> pictureValues;
@@ -109,8 +109,8 @@ private:
 
     // What was last announced. Texts are compared as shown, not as spoken, so
     // that a tick that changes nothing builds no words.
-    std::array<QString, 4> sliderUnits_;
-    std::array<QString, 10> boxTexts_;
+    std::array<QString, sim::kSliders.size()> sliderUnits_;
+    std::array<QString, sim::kCaptions.size()> boxTexts_;
     std::vector<std::string> pictureValues_;
     std::string description_;
 };

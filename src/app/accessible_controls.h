@@ -25,11 +25,11 @@ struct PictureValue {
 
 /// The picture's value boxes, in reading order: the accessible children of the
 /// drawing area, by index.
-inline constexpr std::array<PictureValue, 4> kPictureValues{{
-    {&scene::SceneModel::lblF1, &a11y::controlWords("lblF1")},
-    {&scene::SceneModel::lblF2, &a11y::controlWords("lblF2")},
-    {&scene::SceneModel::lblW1, &a11y::controlWords("lblW1")},
-    {&scene::SceneModel::lblW2, &a11y::controlWords("lblW2")},
-}};
+inline constexpr std::array kPictureValues{
+    PictureValue{&scene::SceneModel::lblF1, &a11y::controlWords("lblF1")},
+    PictureValue{&scene::SceneModel::lblF2, &a11y::controlWords("lblF2")},
+    PictureValue{&scene::SceneModel::lblW1, &a11y::controlWords("lblW1")},
+    PictureValue{&scene::SceneModel::lblW2, &a11y::controlWords("lblW2")},
+};
 
 } // namespace slantor::app

@@ -75,25 +75,25 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
     area.title->setLineWidth(1);
     area.title->setAutoFillBackground(true);
 
-    const Named status("lblStatus");
+    constexpr Driven status(sim::Caption::lblStatus);
     area.status = new StatusLine(nameOf(status), client);
     place(area.status, status);
     styleValueBox(area.status, kLightYellow);
     alignText(area.status, Qt::AlignLeft | Qt::AlignVCenter);
     area.status->setText(statusText(sim::kStartUpText));
-    controls_.attach(sim::Caption::lblStatus, area.status);
+    controls_.attach(status.control, area.status);
     notices_ = new a11y::Notices(area.status);
 
     area.acceleration = buildAccelerationRow(client);
 
-    const Named start("cmdStart");
+    constexpr Driven start(sim::Lockable::cmdStart);
     area.start = new QPushButton(nameOf(start), client);
     area.start->setAccessibleName(spokenNameOf(start));
     place(area.start, start);
     area.start->setFont(scene::boldFont());
-    controls_.attach(sim::Lockable::cmdStart, area.start);
+    controls_.attach(start.control, area.start);
 
-    const Named picture("Picture1");
+    constexpr Named picture("Picture1");
     picture_ = new scene::PictureBox(scene_, client);
     place(picture_, picture);
     picture_->setAccessibleName(nameOf(picture));
@@ -103,7 +103,7 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
     area.frameM2 = buildMassFrame(client, 1);
 
     // Lies over the drawing area's top left corner, its top right from right to left.
-    const Named reset("Reset");
+    constexpr Named reset("Reset");
     area.reset = new QPushButton(nameOf(reset), client);
     area.reset->setAccessibleName(spokenNameOf(reset));
     place(area.reset, reset);
@@ -194,8 +194,9 @@ VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
 {
     AccelerationRow row;
     row.caption = makeCaption(client, "Label4", tr("Acceleration ="), Look::Bold);
-    row.value = makeValueBox(client, "lblAccel", kLightCyan);
-    controls_.attach(sim::Caption::lblAccel, row.value);
+    constexpr Driven value(sim::Caption::lblAccel);
+    row.value = makeValueBox(client, value, kLightCyan);
+    controls_.attach(value.control, row.value);
     row.unit = makeCaption(client, "Label5", symbolOf(row.value->unit()), Look::Bold, Qt::AlignLeft | Qt::AlignVCenter);
     return row;
 }
@@ -207,8 +208,8 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
     place(frame, mass.frame);
     frame->setFont(scene::boldFont());
     // Every text of the frame takes its block's colour; the value boxes set black.
-    setTextColour(frame, toQColor(mass.colour));
-    controls_.attach(mass.lockable, frame);
+    setTextColour(frame, scene::toQColor(mass.colour));
+    controls_.attach(mass.frame.control, frame);
 
     // Created bottom first: the captions, the borders, then the sliders on top.
     for (const TwinCaption& row : kFrameCaptions) {
@@ -218,38 +219,37 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
         makeCaption(frame, row.twin[side], text, row.look);
     }
     for (const TwinValueBox& row : kFrameValueBoxes)
-        controls_.attach(row.caption[side], makeValueBox(frame, row.twin[side], row.background));
+        controls_.attach(row.twin[side].control, makeValueBox(frame, row.twin[side], row.background));
     for (const auto& twin : kSliderBorders) {
         auto* border = new SliderBorder(frame);
         place(border, twin[side]);
         border->setAccessibleName(nameOf(twin[side]));
     }
     for (const TwinSlider& row : kFrameSliders) {
-        const Named& control = row.twin[side];
+        const Driven<sim::Slider>& control = row.twin[side];
         auto* slider = new SliderBar(0, row.maximum, 1, row.largeStep, row.startValue, nameOf(control),
                                      control.words->unit, format_, frame);
         place(slider, control);
         keepStandardColours(slider);
-        controls_.attach(row.slider[side], slider);
+        controls_.attach(control.control, slider);
     }
     return frame;
 }
 
 QGroupBox* VuvaVedIzo1::buildForcesFrame(QWidget* client)
 {
-    const Named forces("Frame3");
+    constexpr Named forces("Frame3");
     auto* frame = new QGroupBox(nameOf(forces), client);
     place(frame, forces);
     frame->setFont(scene::boldFont());
 
-    for (const auto& [control, box] : {std::pair{Named("chkForces"), sim::CheckBox::chkForces},
-                                       std::pair{Named("chkLabels"), sim::CheckBox::chkLabels}}) {
+    for (const Driven<sim::CheckBox>& control : {Driven(sim::CheckBox::chkForces), Driven(sim::CheckBox::chkLabels)}) {
         auto* check = new QCheckBox(nameOf(control), frame);
         check->setAccessibleName(spokenNameOf(control));
         place(check, control);
         check->setFont(scene::defaultFont());
         check->setChecked(true);
-        controls_.attach(box, check);
+        controls_.attach(control.control, check);
     }
     return frame;
 }

@@ -50,11 +50,11 @@ public:
     /// The input that Start locks: a disabled one tells that the blocks have been started.
     QWidget* lockable(sim::Lockable control) const { return lockables_[index(control)]; }
     /// The sliders, by sim::Slider, for the screen reader to follow.
-    const std::array<SliderBar*, 4>& sliders() const { return sliders_; }
+    const std::array<SliderBar*, sim::kSliders.size()>& sliders() const { return sliders_; }
     /// The check boxes, by sim::CheckBox, for the screen reader to follow.
-    const std::array<QCheckBox*, 2>& checkBoxes() const { return checkBoxes_; }
+    const std::array<QCheckBox*, sim::kCheckBoxes.size()>& checkBoxes() const { return checkBoxes_; }
     /// The value boxes and the status line, by sim::Caption, for the screen reader to follow.
-    const std::array<QLabel*, 10>& valueBoxes() const { return valueBoxes_; }
+    const std::array<QLabel*, sim::kCaptions.size()>& valueBoxes() const { return valueBoxes_; }
     /// The QTimer whose ticks move the blocks.
     QTimer* timer() const { return timer_.timer(); }
 
@@ -82,10 +82,10 @@ private:
     }
 
     MotionTimer timer_;
-    std::array<SliderBar*, 4> sliders_{};    ///< by sim::Slider
-    std::array<QCheckBox*, 2> checkBoxes_{}; ///< by sim::CheckBox
-    std::array<QLabel*, 10> valueBoxes_{};   ///< by sim::Caption
-    std::array<QWidget*, 3> lockables_{};    ///< by sim::Lockable
+    std::array<SliderBar*, sim::kSliders.size()> sliders_{};       ///< by sim::Slider
+    std::array<QCheckBox*, sim::kCheckBoxes.size()> checkBoxes_{}; ///< by sim::CheckBox
+    std::array<QLabel*, sim::kCaptions.size()> valueBoxes_{};      ///< by sim::Caption
+    std::array<QWidget*, sim::kLockables.size()> lockables_{};     ///< by sim::Lockable
     bool holding_ = false;
     std::vector<std::pair<sim::Lockable, bool>> heldLocks_;
 };

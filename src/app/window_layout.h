@@ -2,12 +2,15 @@
 // This table is the one place where those positions are written. They are in
 // layout units (see layout_units.h), measured from the top left of the
 // control's parent: the client area below the menu bar, or the frame that
-// holds the control. Each control is found by its objectName. In a
+// holds the control. Each control is found by its objectName: a control that
+// the simulation drives is keyed by its enum, whose table names it (see
+// sim/window_controls.h), every other part by its name. In a
 // right-to-left layout each shows at the mirror image of its place across its
 // parent (see shownPlace() in window_parts.h).
 #pragma once
 
 #include "app/layout_units.h"
+#include "sim/window_controls.h"
 
 #include <QRect>
 #include <QSize>
@@ -23,7 +26,7 @@ inline constexpr QSize kClientSize(px(8004), px(5052));
 
 /// Where one control sits in its parent.
 struct DesignPlace {
-    std::string_view name;        ///< the control's objectName
+    sim::ControlName name;        ///< the control's objectName, by its enum where it has one
     int left, top, width, height; ///< [layout units]
 };
 
@@ -33,15 +36,15 @@ inline constexpr std::array kDesignPlaces{
     // The client area.
     DesignPlace{"Label1", 2436, 24, 3108, 348}, // the title
     DesignPlace{"Label4", 336, 528, 1212, 192}, // "Acceleration ="
-    DesignPlace{"lblAccel", 1572, 504, 552, 240},
+    DesignPlace{sim::Caption::lblAccel, 1572, 504, 552, 240},
     DesignPlace{"Label5", 2208, 504, 396, 192},    // "m/s²"
     DesignPlace{"Picture1", 312, 768, 4716, 3708}, // the drawing area
     DesignPlace{"Reset", 408, 840, 660, 252},      // over the drawing area's top left corner
-    DesignPlace{"fmrM1", 5256, 672, 2340, 1476},
-    DesignPlace{"fmrM2", 5256, 2208, 2340, 1476},
+    DesignPlace{sim::Lockable::fmrM1, 5256, 672, 2340, 1476},
+    DesignPlace{sim::Lockable::fmrM2, 5256, 2208, 2340, 1476},
     DesignPlace{"Frame3", 5256, 3768, 2340, 708}, // "Forces and Labels"
-    DesignPlace{"lblStatus", 120, 4704, 5724, 240},
-    DesignPlace{"cmdStart", 6312, 4656, 948, 324},
+    DesignPlace{sim::Caption::lblStatus, 120, 4704, 5724, 240},
+    DesignPlace{sim::Lockable::cmdStart, 6312, 4656, 948, 324},
 
     // The frames "Mass M1" and "Mass M2": captions.
     DesignPlace{"Label6", 72, 288, 264, 192}, // "M1"
@@ -70,29 +73,29 @@ inline constexpr std::array kDesignPlaces{
     DesignPlace{"Label25", 2112, 1176, 132, 192},
 
     // The frames "Mass M1" and "Mass M2": value boxes.
-    DesignPlace{"lblM1", 1632, 240, 276, 228},
-    DesignPlace{"lblM2", 1632, 240, 276, 228},
-    DesignPlace{"lblAlpha", 1632, 696, 276, 228},
-    DesignPlace{"lblBeta", 1632, 696, 276, 228},
-    DesignPlace{"lblN1", 420, 1152, 552, 240},
-    DesignPlace{"lblN2", 408, 1152, 552, 240},
-    DesignPlace{"lblRedT", 1536, 1152, 552, 240},
-    DesignPlace{"lblBlueT", 1524, 1152, 552, 240},
+    DesignPlace{sim::Caption::lblM1, 1632, 240, 276, 228},
+    DesignPlace{sim::Caption::lblM2, 1632, 240, 276, 228},
+    DesignPlace{sim::Caption::lblAlpha, 1632, 696, 276, 228},
+    DesignPlace{sim::Caption::lblBeta, 1632, 696, 276, 228},
+    DesignPlace{sim::Caption::lblN1, 420, 1152, 552, 240},
+    DesignPlace{sim::Caption::lblN2, 408, 1152, 552, 240},
+    DesignPlace{sim::Caption::lblRedT, 1536, 1152, 552, 240},
+    DesignPlace{sim::Caption::lblBlueT, 1524, 1152, 552, 240},
 
     // The frames "Mass M1" and "Mass M2": the sliders, each with a border 4
     // pixels outside it.
     DesignPlace{"Command1", 360, 240, 1236, 252},
     DesignPlace{"Command4", 360, 240, 1236, 252},
-    DesignPlace{"hscM1", 408, 288, 1140, 156},
-    DesignPlace{"hscM2", 408, 288, 1140, 156},
+    DesignPlace{sim::Slider::hscM1, 408, 288, 1140, 156},
+    DesignPlace{sim::Slider::hscM2, 408, 288, 1140, 156},
     DesignPlace{"Command2", 360, 696, 1236, 252},
     DesignPlace{"Command3", 360, 696, 1236, 252},
-    DesignPlace{"hscAlpha", 408, 744, 1140, 156},
-    DesignPlace{"hscBeta", 408, 744, 1140, 156},
+    DesignPlace{sim::Slider::hscAlpha, 408, 744, 1140, 156},
+    DesignPlace{sim::Slider::hscBeta, 408, 744, 1140, 156},
 
     // The frame "Forces and Labels".
-    DesignPlace{"chkForces", 504, 216, 1356, 204},
-    DesignPlace{"chkLabels", 504, 480, 1188, 192},
+    DesignPlace{sim::CheckBox::chkForces, 504, 216, 1356, 204},
+    DesignPlace{sim::CheckBox::chkLabels, 504, 480, 1188, 192},
 };
 
 /// The geometry of the control called `name` in its parent [pixels], or
@@ -127,5 +130,16 @@ consteval bool namesAreUnique()
     return true;
 }
 static_assert(namesAreUnique(), "a control with two design places");
+
+/// True when every control that the simulation drives has a design place.
+consteval bool everyControlIsPlaced()
+{
+    for (const std::string_view name : sim::kControlNames) {
+        if (!findDesignGeometry(name))
+            return false;
+    }
+    return true;
+}
+static_assert(everyControlIsPlaced(), "a control without a design place");
 
 } // namespace slantor::app

@@ -14,11 +14,6 @@
 
 namespace slantor::app {
 
-QColor toQColor(scene::Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 QFont fontFor(Look look)
 {
     switch (look) {
@@ -111,7 +106,7 @@ QRect shownPlace(QRect design, int parentWidth, Qt::LayoutDirection direction)
 
 void place(QWidget* widget, const Placed& control)
 {
-    widget->setObjectName(QLatin1String(control.name));
+    widget->setObjectName(QLatin1String(control.name.data(), qsizetype(control.name.size())));
     moveTo(widget, control.geometry);
 }
 

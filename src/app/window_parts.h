@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <array>
+#include <string_view>
+#include <type_traits>
 
 class QLabel;
 class QWidget;
@@ -28,8 +30,6 @@ class ValueBox;
 inline const QColor kLightCyan(192, 255, 255);
 /// Value boxes of the forces, and the status line.
 inline const QColor kLightYellow(255, 255, 192);
-
-QColor toQColor(scene::Rgb rgb);
 
 enum class Look { Regular, Bold, Symbol };
 
@@ -44,10 +44,19 @@ void keepStandardColours(QWidget* widget);
 /// A control's objectName with its geometry in the design layout, looked up
 /// when the program is built: a control without a design place does not build.
 struct Placed {
-    consteval Placed(const char* objectName) : name(objectName), geometry(designGeometry(objectName)) {}
+    /// A part that the simulation does not drive (a static caption, a frame,
+    /// a decoration), by its objectName.
+    consteval Placed(const char* objectName) : Placed(sim::ControlName(objectName)) {}
+    /// A control that the simulation drives, by its enum.
+    template <typename Control>
+    requires std::is_enum_v<Control>
+    consteval Placed(Control control) : Placed(sim::ControlName(control)) {}
 
-    const char* name;
+    std::string_view name;
     QRect geometry; ///< [pixels] in the control's parent
+
+private:
+    consteval explicit Placed(sim::ControlName control) : name(control), geometry(designGeometry(control)) {}
 };
 
 /// A control that a listener meets: placed, and named by its row of control
@@ -55,11 +64,23 @@ struct Placed {
 /// derived from Placed: clang 14, the web build's compiler, crashes on a
 /// temporary that a consteval constructor of a derived class makes.
 struct Named {
-    consteval Named(const char* objectName) : placed(objectName), words(&a11y::controlWords(objectName)) {}
+    consteval Named(const char* objectName) : placed(objectName), words(&a11y::controlWords(placed.name)) {}
+    template <typename Control>
+    requires std::is_enum_v<Control>
+    consteval Named(Control control) : placed(control), words(&a11y::controlWords(placed.name)) {}
     constexpr operator const Placed&() const { return placed; }
 
     Placed placed;
     const a11y::ControlWords* words;
+};
+
+/// A control that the simulation drives: placed and named by its enum, which
+/// the window attaches its widget to.
+template <typename Control>
+struct Driven : Named {
+    consteval Driven(Control id) : Named(id), control(id) {}
+
+    Control control;
 };
 
 /// What a reader calls `control`, in the user's language; for a button, a
@@ -112,14 +133,13 @@ QString symbolOf(a11y::Unit unit);
 
 /// The frames "Mass M1" and "Mass M2", each in its block's colour.
 struct MassFrame {
-    Named frame;
+    Driven<sim::Lockable> frame;
     scene::Rgb colour; ///< of every text in the frame
-    sim::Lockable lockable;
 };
 
 inline const std::array kMassFrames{
-    MassFrame{"fmrM1", scene::kRed, sim::Lockable::fmrM1},
-    MassFrame{"fmrM2", scene::kBlue, sim::Lockable::fmrM2},
+    MassFrame{sim::Lockable::fmrM1, scene::kRed},
+    MassFrame{sim::Lockable::fmrM2, scene::kBlue},
 };
 
 /// Two captions of the same role, in the frame "Mass M1" and in "Mass M2":
@@ -148,16 +168,15 @@ inline const std::array kFrameCaptions{
 };
 
 struct TwinValueBox {
-    std::array<Named, 2> twin;
-    std::array<sim::Caption, 2> caption;
+    std::array<Driven<sim::Caption>, 2> twin;
     QColor background;
 };
 
 inline const std::array kFrameValueBoxes{
-    TwinValueBox{{"lblM1", "lblM2"}, {sim::Caption::lblM1, sim::Caption::lblM2}, kLightCyan},
-    TwinValueBox{{"lblAlpha", "lblBeta"}, {sim::Caption::lblAlpha, sim::Caption::lblBeta}, kLightCyan},
-    TwinValueBox{{"lblN1", "lblN2"}, {sim::Caption::lblN1, sim::Caption::lblN2}, kLightYellow},
-    TwinValueBox{{"lblRedT", "lblBlueT"}, {sim::Caption::lblRedT, sim::Caption::lblBlueT}, kLightYellow},
+    TwinValueBox{{sim::Caption::lblM1, sim::Caption::lblM2}, kLightCyan},
+    TwinValueBox{{sim::Caption::lblAlpha, sim::Caption::lblBeta}, kLightCyan},
+    TwinValueBox{{sim::Caption::lblN1, sim::Caption::lblN2}, kLightYellow},
+    TwinValueBox{{sim::Caption::lblRedT, sim::Caption::lblBlueT}, kLightYellow},
 };
 
 /// Caption-less, disabled buttons 4 pixels outside each slider: a raised border.
@@ -167,20 +186,15 @@ inline const std::array<std::array<Named, 2>, 2> kSliderBorders{{
 }};
 
 struct TwinSlider {
-    std::array<Named, 2> twin;
-    std::array<sim::Slider, 2> slider;
+    std::array<Driven<sim::Slider>, 2> twin;
     int maximum;
     int largeStep;
     int startValue;
 };
 
 inline const std::array kFrameSliders{
-    TwinSlider{{"hscM1", "hscM2"}, {sim::Slider::hscM1, sim::Slider::hscM2}, sim::kMaximumMassKg, 2, sim::kStartMassKg},
-    TwinSlider{{"hscAlpha", "hscBeta"},
-               {sim::Slider::hscAlpha, sim::Slider::hscBeta},
-               sim::kMaximumAngleDegrees,
-               5,
-               sim::kStartAngleDegrees},
+    TwinSlider{{sim::Slider::hscM1, sim::Slider::hscM2}, sim::kMaximumMassKg, 2, sim::kStartMassKg},
+    TwinSlider{{sim::Slider::hscAlpha, sim::Slider::hscBeta}, sim::kMaximumAngleDegrees, 5, sim::kStartAngleDegrees},
 };
 
 } // namespace slantor::app

@@ -21,11 +21,6 @@ namespace {
 /// Light aqua.
 const QColor kBackground(128, 255, 255);
 
-QColor toQColor(Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 /// Where a caption of `size` starts inside `area`: at the left, right or centre
 /// across, and centred down on a whole device pixel (`ratio` of them to a
 /// logical pixel), as a label of the drawing places its text.
@@ -67,9 +62,13 @@ void drawSunkenBorder(QPainter& painter, QRect box, const QPalette& palette, int
 
 } // namespace
 
+QColor toQColor(Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
 PictureBox::PictureBox(const SceneModel& model, QWidget* parent) : QWidget(parent), model_(model)
 {
-    setObjectName(QStringLiteral("Picture1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

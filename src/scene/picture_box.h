@@ -5,6 +5,7 @@
 
 #include "scene/scene_model.h"
 
+#include <QColor>
 #include <QStaticText>
 #include <QWidget>
 
@@ -12,6 +13,9 @@
 #include <string>
 
 namespace slantor::scene {
+
+/// A colour of the scene as Qt paints it.
+QColor toQColor(Rgb rgb);
 
 class PictureBox : public QWidget {
     Q_OBJECT

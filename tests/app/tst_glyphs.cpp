@@ -9,9 +9,11 @@
 // well, and Qt must not warn that a font lacks the OpenType tables of a script
 // it shapes (Arabic and Devanagari need them to join and reorder letters).
 //
-// A missing font is a failure that names the characters, their script and
-// the Debian package that covers it, never a skip: scripts/setup.sh test
-// installs the fonts, as the Debian package recommends them.
+// CTest skips the run, naming the package, where the font that its language
+// needs beside Liberation Sans is not installed (translations/languages.txt
+// names it; scripts/setup.sh test installs it, as the Debian package
+// recommends it). Any text still drawn with empty boxes is a failure that
+// names the characters and that package.
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/widget_controls.h"
@@ -91,32 +93,13 @@ bool drawsAnEmptyBox(const QString& line, const QFont& font)
     return false;
 }
 
-/// The Debian package whose fonts cover `script`, for the scripts of the
-/// catalogues that Liberation Sans lacks, or an empty string.
-QString packageFor(QChar::Script script)
-{
-    switch (script) {
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
-        return QStringLiteral("fonts-noto-cjk");
-    case QChar::Script_Arabic:
-    case QChar::Script_Devanagari:
-        return QStringLiteral("fonts-noto-ui-core");
-    default:
-        return {};
-    }
-}
-
 /// Why `drawn` shows empty boxes: each character drawn as one on its own, with
-/// its code point, and the packages whose fonts cover their scripts, or ""
-/// when every glyph is a real one.
+/// its code point, and the package of the font that the run's language needs
+/// beside Liberation Sans (translations/languages.txt names it, and CTest
+/// passes it on as LANGUAGE_FONT_PACKAGE), or "" when every glyph is a real one.
 QString emptyBoxesIn(const DrawnText& drawn)
 {
     QStringList boxes;
-    QStringList packages;
     bool any = false;
     for (const QString& line : drawn.text.split(u'\n')) {
         if (!drawsAnEmptyBox(line, drawn.font))
@@ -129,9 +112,6 @@ QString emptyBoxesIn(const DrawnText& drawn)
                 continue;
             named.insert(ucs4);
             boxes << QStringLiteral("%1 (U+%2)").arg(character).arg(uint(ucs4), 4, 16, QLatin1Char('0'));
-            if (const QString package = packageFor(QChar::script(ucs4));
-                !package.isEmpty() && !packages.contains(package))
-                packages << package;
         }
     }
     if (!any)
@@ -139,12 +119,13 @@ QString emptyBoxesIn(const DrawnText& drawn)
     // Shaped together, letters can need a glyph that none of them needs alone.
     if (boxes.isEmpty())
         boxes << QStringLiteral("a glyph that the letters need together");
-    if (packages.isEmpty())
-        packages << QStringLiteral("a font that covers them");
+    QString package = qEnvironmentVariable("LANGUAGE_FONT_PACKAGE");
+    if (package.isEmpty())
+        package = QStringLiteral("a font that covers them");
     return QStringLiteral("%1 draws \"%2\" in %3 with empty boxes for %4; no font installed has them: %5 "
                           "(scripts/setup.sh test installs them)")
         .arg(drawn.where, drawn.text, drawn.font.families().join(QLatin1Char('/')), boxes.join(QStringLiteral(", ")),
-             packages.join(QStringLiteral(", ")));
+             package);
 }
 
 /// The families that draw `drawn`, as Qt's fallback chose them.

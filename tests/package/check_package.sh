@@ -41,9 +41,16 @@ has_recommendation() {
 has_dependency libqt6widgets6 || fail "Depends lacks the Qt Widgets library (libqt6widgets6)"
 has_dependency fonts-liberation2 || fail "Depends lacks fonts-liberation2, the layout's font"
 has_dependency qt6-translations-l10n || fail "Depends lacks qt6-translations-l10n, Qt's catalogues for the standard buttons"
+# The program's languages, and the font packages their scripts need beside
+# Liberation Sans, as translations/languages.txt lists them.
+. "$here/../../scripts/languages.sh"
+table=$here/../../translations/languages.txt
+languages=$(language_column "$table" 1)
+font_packages=$(language_fonts "$table")
+[ -n "$languages" ] && [ -n "$font_packages" ] || fail "translations/languages.txt lists no language or no font"
 # The fonts of the other scripts are recommended, not required: the program
 # works without them in the languages that Liberation Sans writes.
-for fonts in fonts-noto-cjk fonts-noto-ui-core; do
+for fonts in $font_packages; do
     has_recommendation "$fonts" || fail "Recommends lacks $fonts, the fonts of the catalogues' other scripts"
     ! has_dependency "$fonts" || fail "Depends names $fonts, which the program can do without"
 done
@@ -78,7 +85,7 @@ echo "== desktop-file-validate"
 report=$(desktop-file-validate "$desktop" 2>&1) || { echo "$report" >&2; fail "the desktop entry is invalid"; }
 [ -z "$report" ] || { echo "$report" >&2; fail "desktop-file-validate has remarks"; }
 # Both speak the program's languages.
-for language in de es fr pt_BR it nl pl ru uk tr id vi ar fa hi zh_CN zh_TW ja ko; do
+for language in $languages; do
     for key in Name GenericName Comment; do
         grep -q "^$key\[$language\]=." "$desktop" || fail "the desktop entry lacks $key[$language]"
     done
