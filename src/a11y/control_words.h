@@ -6,7 +6,6 @@
 // Plain C++: the words are checked without a window.
 #pragma once
 
-#include "sim/readout.h"
 #include "sim/window_controls.h"
 #include "i18n/translatable.h"
 
@@ -48,37 +47,33 @@ struct UnitWords {
     const char* symbol; ///< beside its box in the window: "Kg"
     Plural withNumber;  ///< "%1 kilograms"
     Plural alone;       ///< "kilograms", said after a number heard already
-    bool wholeNumbers;  ///< shown without decimals, as the sliders set them
     /// "%1 newtons" for a number with decimals, marked under kDecimalsContext
-    /// and picked by the number's whole part; none for the whole units.
+    /// and picked by the number's whole part; none for the units the sliders
+    /// set, which are shown whole.
     Plural withDecimals = {nullptr, nullptr};
 };
 
 /// The one place a unit is mapped to its words.
 inline constexpr std::array<UnitWords, 5> kUnits{{
-    {Unit::None, "", {"%1", "%1"}, {"", ""}, false},
+    {Unit::None, "", {"%1", "%1"}, {"", ""}},
     {Unit::Kilograms,
      SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Kg"),
      {"%1 kilogram", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 kilograms")},
-     {"kilogram", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "kilograms")},
-     true},
+     {"kilogram", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "kilograms")}},
     {Unit::Degrees,
      SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Deg"),
      {"%1 degree", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 degrees")},
-     {"degree", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "degrees")},
-     true},
+     {"degree", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "degrees")}},
     {Unit::MetresPerSecondSquared,
      SLANTOR_TRANSLATE_NOOP("slantor::a11y", "m/s²"),
      {"%1 metre per second squared", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 metres per second squared")},
      {"metre per second squared", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "metres per second squared")},
-     false,
      {"%1 metres per second squared",
       SLANTOR_TRANSLATE_N_NOOP("slantor::a11y::decimals", "%1 metres per second squared")}},
     {Unit::Newtons,
      SLANTOR_TRANSLATE_NOOP("slantor::a11y", "N"),
      {"%1 newton", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "%1 newtons")},
      {"newton", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y", "newtons")},
-     false,
      {"%1 newtons", SLANTOR_TRANSLATE_N_NOOP("slantor::a11y::decimals", "%1 newtons")}},
 }};
 
@@ -105,9 +100,6 @@ struct ControlWords {
     const char* notice = nullptr;
     /// For a check box, what clearing it hides.
     const char* noticeCleared = nullptr;
-    /// Its number in the simulation's readout, for the notices and the words;
-    /// for a check box, 1 while what it shows is drawn.
-    double (*reading)(const sim::Readout&) = nullptr;
 };
 
 // Names that more than one control is called by: the frame, its slider and
@@ -128,30 +120,22 @@ inline constexpr std::array kControls{
     ControlWords{"Frame3", SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Forces and Labels")},
     ControlWords{sim::CheckBox::chkForces, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Show Forces"), Unit::None,
                  SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows shown"),
-                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows hidden"),
-                 [](const sim::Readout& r) { return double(r.forcesShown); }},
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force arrows hidden")},
     ControlWords{sim::CheckBox::chkLabels, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Show Labels"), Unit::None,
                  SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names shown"),
-                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names hidden"),
-                 [](const sim::Readout& r) { return double(r.labelsShown); }},
-    ControlWords{sim::Slider::hscM1, kMassM1, Unit::Kilograms, nullptr, nullptr,
-                 [](const sim::Readout& r) { return double(r.sides[0].mass); }},
-    ControlWords{sim::Slider::hscAlpha, kAnglePlane1, Unit::Degrees, nullptr, nullptr,
-                 [](const sim::Readout& r) { return double(r.sides[0].angleDegrees); }},
-    ControlWords{sim::Slider::hscM2, kMassM2, Unit::Kilograms, nullptr, nullptr,
-                 [](const sim::Readout& r) { return double(r.sides[1].mass); }},
-    ControlWords{sim::Slider::hscBeta, kAnglePlane2, Unit::Degrees, nullptr, nullptr,
-                 [](const sim::Readout& r) { return double(r.sides[1].angleDegrees); }},
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Force names hidden")},
+    ControlWords{sim::Slider::hscM1, kMassM1, Unit::Kilograms},
+    ControlWords{sim::Slider::hscAlpha, kAnglePlane1, Unit::Degrees},
+    ControlWords{sim::Slider::hscM2, kMassM2, Unit::Kilograms},
+    ControlWords{sim::Slider::hscBeta, kAnglePlane2, Unit::Degrees},
     ControlWords{sim::Caption::lblRedT, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Tension on M1"), Unit::Newtons,
-                 kTension, nullptr, [](const sim::Readout& r) { return r.sides[0].tension; }},
+                 kTension},
     ControlWords{sim::Caption::lblBlueT, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Tension on M2"), Unit::Newtons,
-                 kTension, nullptr, [](const sim::Readout& r) { return r.sides[1].tension; }},
+                 kTension},
     ControlWords{sim::Caption::lblN1, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Normal force on M1"), Unit::Newtons,
-                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M1 %1"), nullptr,
-                 [](const sim::Readout& r) { return r.sides[0].normal; }},
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M1 %1")},
     ControlWords{sim::Caption::lblN2, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "Normal force on M2"), Unit::Newtons,
-                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M2 %1"), nullptr,
-                 [](const sim::Readout& r) { return r.sides[1].normal; }},
+                 SLANTOR_TRANSLATE_NOOP("slantor::a11y", "normal force on M2 %1")},
     ControlWords{sim::Caption::lblM1, kMassM1, Unit::Kilograms},
     ControlWords{sim::Caption::lblAlpha, kAnglePlane1, Unit::Degrees},
     ControlWords{sim::Caption::lblM2, kMassM2, Unit::Kilograms},

@@ -39,7 +39,7 @@ void announce(QObject* object, QAccessible::Event type, int child = -1)
 
 } // namespace
 
-Narrator::Narrator(sim::NumberFormat format) : format_(format), describer_(std::move(format), translated)
+Narrator::Narrator() : describer_(translated)
 {
     gather_.setSingleShot(true);
     gather_.setInterval(kGatherMs);
@@ -86,7 +86,7 @@ void Narrator::started()
     if (!settled_)
         return;
     tellGathered();
-    tell(afterStart(*readout_, format_, translated));
+    tell(afterStart(*readout_, translated));
     phase_ = readout_->phase;
 }
 
@@ -104,7 +104,7 @@ void Narrator::reset()
     if (!settled_)
         return;
     tellGathered();
-    tell(afterReset(*readout_, format_, translated));
+    tell(afterReset(*readout_, translated));
     heard_ = *readout_;
     phase_ = readout_->phase;
 }
@@ -115,7 +115,7 @@ void Narrator::drawingChanged(sim::CheckBox box)
         return;
     tellGathered();
     const ControlWords& row = wordsFor(controls_.checkBoxes[std::size_t(box)]);
-    const std::string words = afterCheckBox(row, row.reading(*readout_) != 0.0, translated);
+    const std::string words = afterCheckBox(row, sim::drawnBy(*readout_, box), translated);
     // A check box tells the reader its new state only after its toggled
     // signal, which runs the handler: the notice follows on the next pass of
     // the event loop, so that the state is heard first, then what it means.
@@ -132,12 +132,12 @@ void Narrator::tellSlider(sim::Slider slider)
 {
     QAbstractSlider* control = controls_.sliders[std::size_t(slider)];
     const ControlWords& row = wordsFor(control);
-    const std::string number = shownNumber(row.reading(*readout_), row.unit, format_);
+    const sim::ShownNumber& number = sim::shownOn(*readout_, slider);
     // A reader says the new number of the slider that has the focus: the
     // notice goes on from there, with the unit.
     const std::string lead =
         control->hasFocus() ? unitWords(number, row.unit, translated) : withUnit(number, row.unit, translated);
-    tell(afterSliderMove(lead, heard_, *readout_, format_, translated));
+    tell(afterSliderMove(lead, heard_, *readout_, translated));
     heard_ = *readout_;
 }
 

@@ -50,8 +50,7 @@ public:
         Notices* notices = nullptr; ///< where the notices appear
     };
 
-    /// Numbers are read in `format`.
-    explicit Narrator(sim::NumberFormat format);
+    Narrator();
 
     /// The controls to follow, and the readout of the simulation behind them,
     /// which must outlive the narrator.
@@ -61,10 +60,9 @@ public:
     /// the texts the window opens with. Nothing is told or announced before this.
     void settle();
 
-    // What an action did, told in a notice. The window tells it after the
-    // action's handler has run and before it applies the locks that Start and
-    // Reset change: Orca handles each of those dozens of state events before
-    // it reads on, and what must be heard first is sent first.
+    // What an action did, told in a notice, when a ListenerTiming has it told:
+    // after the action's handlers have run and before the locks that Start and
+    // Reset change are applied.
 
     /// A slider has moved: its value with the unit and what it changed, or,
     /// within kGatherMs of the last such notice, all moves till they pause.
@@ -96,7 +94,6 @@ private:
     /// Tells a gathered slider move now, before the words of another action.
     void tellGathered();
 
-    sim::NumberFormat format_;
     PictureDescriber describer_;
     Controls controls_;
     const sim::Readout* readout_ = nullptr;

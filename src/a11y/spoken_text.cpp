@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
+#include <utility>
 
 namespace slantor::a11y {
 
-using sim::NumberFormat;
 using sim::Phase;
 using sim::Readout;
+using sim::ShownNumber;
 using sim::SideReadout;
 
 namespace {
@@ -35,17 +35,11 @@ struct ForceWords {
 
 class Sentences {
 public:
-    Sentences(const Readout& now, const NumberFormat& format, const Translate& tr)
-        : now_(now),
-          format_(format),
-          tr_(tr),
-          zero_(format.fixed2(0.0))
-    {
-    }
+    Sentences(const Readout& now, const Translate& tr) : now_(now), tr_(tr) {}
 
     void motion()
     {
-        const bool block1Rises = now_.acceleration > 0.0;
+        const bool block1Rises = now_.block1Rises;
         switch (now_.phase) {
         case Phase::AtRest:
             add(SLANTOR_TRANSLATE_NOOP("slantor::a11y", "The blocks are at rest."), {});
@@ -56,7 +50,7 @@ public:
                                              "Block 1 slides up plane 1 and block 2 down plane 2, accelerating at %1.")
                     : SLANTOR_TRANSLATE_NOOP("slantor::a11y",
                                              "Block 1 slides down plane 1 and block 2 up plane 2, accelerating at %1."),
-                {withUnit(format_.fixed2(std::abs(now_.acceleration)), Unit::MetresPerSecondSquared, tr_)});
+                {withUnit(now_.acceleration.withoutSign(), Unit::MetresPerSecondSquared, tr_)});
             return;
         case Phase::Ended:
             add(block1Rises
@@ -72,7 +66,7 @@ public:
     /// Block `number` ("1" or "2") on its plane of the same number.
     void block(std::string_view number, const SideReadout& side)
     {
-        const std::string mass = withUnit(format_.whole(side.mass), Unit::Kilograms, tr_);
+        const std::string mass = withUnit(side.mass, Unit::Kilograms, tr_);
         const std::string forces[] = {
             force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "weight %1 down"),
                    SLANTOR_TRANSLATE_NOOP("slantor::a11y", "weight %1")},
@@ -86,19 +80,19 @@ public:
             force({SLANTOR_TRANSLATE_NOOP("slantor::a11y", "tension %1 up the slope towards the pulley"), kTension},
                   side.tension),
         };
-        if (side.angleDegrees == 0 || side.angleDegrees == 90) {
-            add(side.angleDegrees == 0
-                    ? SLANTOR_TRANSLATE_NOOP("slantor::a11y",
-                                             "Block %1, %2, on plane %1, which is vertical: %3, %4, %5, %6.")
-                    : SLANTOR_TRANSLATE_NOOP("slantor::a11y",
-                                             "Block %1, %2, on plane %1, which is horizontal: %3, %4, %5, %6."),
+        const int degrees = side.angleDegrees.whole;
+        if (degrees == 0 || degrees == 90) {
+            add(degrees == 0 ? SLANTOR_TRANSLATE_NOOP("slantor::a11y",
+                                                      "Block %1, %2, on plane %1, which is vertical: %3, %4, %5, %6.")
+                             : SLANTOR_TRANSLATE_NOOP(
+                                   "slantor::a11y", "Block %1, %2, on plane %1, which is horizontal: %3, %4, %5, %6."),
                 {number, mass, forces[0], forces[1], forces[2], forces[3]});
             return;
         }
         add(SLANTOR_TRANSLATE_NOOP("slantor::a11y",
                                    "Block %1, %2, on plane %1 at %3 from the vertical: %4, %5, %6, %7."),
-            {number, mass, withUnit(format_.whole(side.angleDegrees), Unit::Degrees, tr_), forces[0], forces[1],
-             forces[2], forces[3]});
+            {number, mass, withUnit(side.angleDegrees, Unit::Degrees, tr_), forces[0], forces[1], forces[2],
+             forces[3]});
     }
 
     void drawing()
@@ -132,17 +126,14 @@ private:
     }
 
     /// A force with its value, and its direction unless it shows as zero.
-    std::string force(const ForceWords& words, double value) const
+    std::string force(const ForceWords& words, const ShownNumber& shown) const
     {
-        const std::string shown = format_.fixed2(value);
-        const char* text = shown != zero_ ? words.withDirection : words.withoutDirection;
+        const char* text = shown.zero ? words.withoutDirection : words.withDirection;
         return fill(tr_(kContext, text, -1), {withUnit(shown, Unit::Newtons, tr_)});
     }
 
     const Readout& now_;
-    const NumberFormat& format_;
     const Translate& tr_;
-    const std::string zero_;
     std::string text_;
 };
 
@@ -156,11 +147,6 @@ std::string untranslated(const char*, const char* text, int)
 std::string say(const Translate& tr, const char* text, std::initializer_list<std::string_view> args)
 {
     return fill(tr(kContext, text, -1), args);
-}
-
-std::string shownNumber(double value, Unit unit, const NumberFormat& format)
-{
-    return wordsOf(unit).wholeNumbers ? format.whole(int(std::lround(value))) : format.fixed2(value);
 }
 
 std::string fill(std::string_view text, std::initializer_list<std::string_view> args)
@@ -184,94 +170,62 @@ std::string fill(std::string_view text, std::initializer_list<std::string_view> 
 
 namespace {
 
-/// A number as shown, read back: the whole number before its separator, and
-/// whether anything but digits stands in it.
-struct ShownCount {
-    int whole = 0;
-    int digits = 0;
-    bool decimals = false; ///< a separator, with digits before it
-    bool other = false;    ///< a sign, or anything but a digit or a separator
-};
-
-ShownCount readShown(std::string_view shownNumber)
+/// The count that picks the plural form of a number as shown: a plain whole
+/// number counts as itself; a number with decimals or a sign counts as 2, so
+/// that it takes the plural in every language ("1.00 newtons").
+int countOf(const ShownNumber& shown)
 {
-    // The digit zero of each set of decimal digits a locale may show numbers
-    // in: Western, Arabic-Indic, Persian, Devanagari, Bengali, Thai, full-width.
-    static constexpr std::array<char32_t, 7> kZeros{U'0', 0x0660, 0x06F0, 0x0966, 0x09E6, 0x0E50, 0xFF10};
-    ShownCount read;
-    for (std::size_t at = 0; at < shownNumber.size();) {
-        const std::optional<char32_t> point = sim::readCodePoint(shownNumber, at);
-        if (!point) {
-            read.other = true;
-            return read;
-        }
-        const auto zero =
-            std::find_if(kZeros.begin(), kZeros.end(), [&point](char32_t z) { return *point >= z && *point <= z + 9; });
-        if (zero != kZeros.end()) {
-            if (!read.decimals && ++read.digits <= 6)
-                read.whole = read.whole * 10 + int(*point - *zero);
-        } else if (read.digits > 0 && !read.decimals) {
-            read.decimals = true;
-        } else {
-            read.other = true;
-        }
-    }
-    return read;
+    return shown.decimals || shown.signLength > 0 ? 2 : shown.whole;
 }
 
-/// The count that picks the plural form of a number read back: a separator or
-/// a sign, and the number takes the plural.
-int countOf(const ShownCount& read)
+/// The number that the value box of `row` shows in `readout`, or null for a
+/// row of another control.
+const ShownNumber* shownIn(const Readout& readout, const ControlWords& row)
 {
-    return read.digits == 0 || read.digits > 6 || read.decimals || read.other ? 2 : read.whole;
+    for (const auto& [caption, objectName] : sim::kCaptions) {
+        if (objectName == row.objectName)
+            return sim::shownIn(readout, caption);
+    }
+    return nullptr;
 }
 
 } // namespace
 
-int countOf(std::string_view shownNumber)
+std::string withUnit(const ShownNumber& shown, Unit unit, const Translate& tr)
 {
-    return countOf(readShown(shownNumber));
-}
-
-std::string withUnit(std::string_view shownNumber, Unit unit, const Translate& tr)
-{
-    if (shownNumber.empty() || unit == Unit::None)
-        return std::string(shownNumber);
+    if (shown.text.empty() || unit == Unit::None)
+        return shown.text;
     const UnitWords& words = wordsOf(unit);
-    const ShownCount read = readShown(shownNumber);
     // A number with decimals takes the form its language gives decimals, by
     // its whole part: French "0,50 newton", Polish "34,68 niutona".
-    if (read.decimals && words.withDecimals.other != nullptr && read.digits <= 6)
-        return fill(pick(tr, words.withDecimals, read.whole, kDecimalsContext), {shownNumber});
-    return fill(pick(tr, words.withNumber, countOf(read)), {shownNumber});
+    if (shown.decimals && words.withDecimals.other != nullptr)
+        return fill(pick(tr, words.withDecimals, shown.whole, kDecimalsContext), {shown.text});
+    return fill(pick(tr, words.withNumber, countOf(shown)), {shown.text});
 }
 
-std::string valueName(std::string_view what, std::string_view shownNumber, Unit unit, const Translate& tr)
+std::string valueName(std::string_view what, const ShownNumber& shown, Unit unit, const Translate& tr)
 {
-    if (shownNumber.empty())
+    if (shown.text.empty())
         return std::string(what);
-    return say(tr, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1: %2"), {what, withUnit(shownNumber, unit, tr)});
+    return say(tr, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1: %2"), {what, withUnit(shown, unit, tr)});
 }
 
-std::string unitWords(std::string_view shownNumber, Unit unit, const Translate& tr)
+std::string unitWords(const ShownNumber& shown, Unit unit, const Translate& tr)
 {
     if (unit == Unit::None)
         return {};
-    return pick(tr, wordsOf(unit).alone, countOf(shownNumber));
+    return pick(tr, wordsOf(unit).alone, countOf(shown));
 }
 
-std::string afterSliderMove(std::string_view lead, const Readout& heard, const Readout& now, const NumberFormat& format,
-                            const Translate& tr)
+std::string afterSliderMove(std::string_view lead, const Readout& heard, const Readout& now, const Translate& tr)
 {
     std::string text(lead);
     std::vector<std::string> told;
     for (const ControlWords& row : kControls) {
-        if (row.notice == nullptr || row.reading == nullptr)
+        const ShownNumber* after = row.notice ? shownIn(now, row) : nullptr;
+        if (after == nullptr || *after == *shownIn(heard, row))
             continue;
-        const std::string after = shownNumber(row.reading(now), row.unit, format);
-        if (after == shownNumber(row.reading(heard), row.unit, format))
-            continue;
-        std::string words = say(tr, row.notice, {withUnit(after, row.unit, tr)});
+        std::string words = say(tr, row.notice, {withUnit(*after, row.unit, tr)});
         // Both frames show the tension: it is told once.
         if (std::find(told.begin(), told.end(), words) != told.end())
             continue;
@@ -283,14 +237,14 @@ std::string afterSliderMove(std::string_view lead, const Readout& heard, const R
     return text;
 }
 
-std::string afterStart(const Readout& now, const NumberFormat& format, const Translate& tr)
+std::string afterStart(const Readout& now, const Translate& tr)
 {
-    const std::string value = withUnit(format.fixed2(std::abs(now.acceleration)), Unit::MetresPerSecondSquared, tr);
+    const std::string value = withUnit(now.acceleration.withoutSign(), Unit::MetresPerSecondSquared, tr);
     if (now.phase != Phase::Moving)
         return say(tr, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, the blocks stay at rest"), {value});
     return say(tr,
-               now.acceleration > 0.0 ? SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, block 1 moves up plane 1")
-                                      : SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, block 1 moves down plane 1"),
+               now.block1Rises ? SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, block 1 moves up plane 1")
+                               : SLANTOR_TRANSLATE_NOOP("slantor::a11y", "%1, block 1 moves down plane 1"),
                {value});
 }
 
@@ -299,13 +253,14 @@ std::string afterMotionEnded(const Translate& tr)
     return say(tr, SLANTOR_TRANSLATE_NOOP("slantor::a11y", "The motion has ended, press Reset to continue"));
 }
 
-std::string afterReset(const Readout& now, const NumberFormat& format, const Translate& tr)
+std::string afterReset(const Readout& now, const Translate& tr)
 {
-    const auto pair = [&](const char* both, const char* each, int value1, int value2, Unit unit) {
-        const std::string said1 = withUnit(format.whole(value1), unit, tr);
+    const auto pair = [&](const char* both, const char* each, const ShownNumber& value1, const ShownNumber& value2,
+                          Unit unit) {
+        const std::string said1 = withUnit(value1, unit, tr);
         if (value1 == value2)
             return say(tr, both, {said1});
-        return say(tr, each, {said1, withUnit(format.whole(value2), unit, tr)});
+        return say(tr, each, {said1, withUnit(value2, unit, tr)});
     };
     const SideReadout& side1 = now.sides[0];
     const SideReadout& side2 = now.sides[1];
@@ -349,9 +304,9 @@ std::vector<std::string_view> sentencesOf(std::string_view text)
     return sentences;
 }
 
-std::string describePicture(const Readout& now, const NumberFormat& format, const Translate& tr)
+std::string describePicture(const Readout& now, const Translate& tr)
 {
-    Sentences words(now, format, tr);
+    Sentences words(now, tr);
     words.motion();
     words.block("1", now.sides[0]);
     words.block("2", now.sides[1]);
@@ -362,7 +317,7 @@ std::string describePicture(const Readout& now, const NumberFormat& format, cons
 const std::string& PictureDescriber::describe(const Readout& now)
 {
     if (described_ != now) {
-        text_ = describePicture(now, format_, tr_);
+        text_ = describePicture(now, tr_);
         described_ = now;
     }
     return text_;

@@ -5,6 +5,7 @@
 #include "a11y/notices.h"
 #include "a11y/spoken_text.h"
 #include "a11y/translated.h"
+#include "app/main_window.h"
 #include "app/slider_bar.h"
 #include "app/value_box.h"
 #include "scene/picture_box.h"
@@ -80,9 +81,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
+        if (t == QAccessible::Name && box()->number() != nullptr)
             return QString::fromStdString(
-                a11y::valueName(box()->what().toStdString(), box()->text().toStdString(), box()->unit(), translated));
+                a11y::valueName(box()->what().toStdString(), *box()->number(), box()->unit(), translated));
         return QAccessibleWidget::text(t);
     }
 
@@ -182,7 +183,9 @@ public:
             return QString();
         const a11y::ControlWords& words = *kPictureValues[index_].words;
         const std::string what = translated(a11y::kContext, words.name, -1);
-        return QString::fromStdString(a11y::valueName(what, label().caption, words.unit, translated));
+        const sim::ShownNumber* number = shown();
+        return QString::fromStdString(
+            a11y::valueName(what, number ? *number : sim::ShownNumber(), words.unit, translated));
     }
     QRect rect() const override
     {
@@ -203,6 +206,12 @@ public:
 private:
     scene::PictureBox* picture() const { return static_cast<scene::PictureBox*>(owner()); }
     const scene::LabelElement& label() const { return picture()->model().*kPictureValues[index_].label; }
+    /// The number the box shows, as the readout of the window's simulation holds it.
+    const sim::ShownNumber* shown() const
+    {
+        const auto* window = qobject_cast<const VuvaVedIzo1*>(picture()->window());
+        return window ? sim::shownIn(window->readout(), kPictureValues[index_].label) : nullptr;
+    }
 
     int index_;
 };

@@ -42,8 +42,7 @@ VuvaVedIzo1::VuvaVedIzo1(QWidget* parent)
     : QMainWindow(parent),
       format_(numberFormatOf(QLocale::system())),
       controls_(this),
-      simulation_(scene_, controls_, format_),
-      narrator_(format_)
+      simulation_(scene_, controls_, format_)
 {
     const ClientArea area = buildControls();
     stackControls(area);
@@ -196,7 +195,7 @@ VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
     row.caption = makeCaption(client, "Label4", tr("Acceleration ="), Look::Bold);
     constexpr Driven value(sim::Caption::lblAccel);
     row.value = makeValueBox(client, value, kLightCyan);
-    controls_.attach(value.control, row.value);
+    attach(value.control, row.value);
     row.unit = makeCaption(client, "Label5", symbolOf(row.value->unit()), Look::Bold, Qt::AlignLeft | Qt::AlignVCenter);
     return row;
 }
@@ -215,11 +214,11 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
     for (const TwinCaption& row : kFrameCaptions) {
         const QString text = row.unit != a11y::Unit::None ? symbolOf(row.unit)
                              : row.text[side]             ? QString::fromUtf8(row.text[side])
-                                                          : QString::fromStdString(format_.whole(row.number));
+                                                          : QString::fromStdString(format_.whole(row.number).text);
         makeCaption(frame, row.twin[side], text, row.look);
     }
     for (const TwinValueBox& row : kFrameValueBoxes)
-        controls_.attach(row.twin[side].control, makeValueBox(frame, row.twin[side], row.background));
+        attach(row.twin[side].control, makeValueBox(frame, row.twin[side], row.background));
     for (const auto& twin : kSliderBorders) {
         auto* border = new SliderBorder(frame);
         place(border, twin[side]);
@@ -234,6 +233,12 @@ QGroupBox* VuvaVedIzo1::buildMassFrame(QWidget* client, int side)
         controls_.attach(control.control, slider);
     }
     return frame;
+}
+
+void VuvaVedIzo1::attach(sim::Caption caption, ValueBox* box)
+{
+    controls_.attach(caption, box);
+    box->showsNumber(*sim::shownIn(simulation_.readout(), caption));
 }
 
 QGroupBox* VuvaVedIzo1::buildForcesFrame(QWidget* client)
@@ -294,25 +299,9 @@ void VuvaVedIzo1::changeEvent(QEvent* event)
 
 void VuvaVedIzo1::run(Handler handler, const std::function<void()>& tell)
 {
-    // Reset runs the slider handlers inside it: a listener hears the end
-    // result of an action once, not every step on the way.
-    const bool outermost = running_ == 0;
-    if (outermost)
-        controls_.holdLocks();
-    ++running_;
+    const a11y::ListenerTiming::Run listened(timing_, tell);
     (simulation_.*handler)();
-    --running_;
     picture_->modelChanged();
-    if (!outermost)
-        return;
-    // The notice goes first, then the locks: Orca handles every one of the
-    // dozens of state events that locking or unlocking the inputs sends
-    // before it reads on, and would read Start's result a second late. No
-    // input is taken and nothing is painted in between.
-    if (tell)
-        tell();
-    controls_.releaseLocks();
-    narrator_.announceChanges();
 }
 
 } // namespace slantor::app

@@ -4,6 +4,7 @@
 // them, and wires every signal to its handler.
 #pragma once
 
+#include "a11y/listener_timing.h"
 #include "a11y/narrator.h"
 #include "app/widget_controls.h"
 #include "scene/scene_model.h"
@@ -44,6 +45,8 @@ public:
     ~VuvaVedIzo1() override;
 
     const scene::SceneModel& scene() const { return scene_; }
+    /// What the simulation shows, as the screen-reader words read it.
+    const sim::Readout& readout() const { return simulation_.readout(); }
 
 protected:
     /// Runs the activate sequence once, when the window is first shown.
@@ -90,10 +93,12 @@ private:
     AccelerationRow buildAccelerationRow(QWidget* client);
     QGroupBox* buildMassFrame(QWidget* client, int side);
     QGroupBox* buildForcesFrame(QWidget* client);
+    /// Hands a value box to the simulation and binds it to the number it shows.
+    void attach(sim::Caption caption, ValueBox* box);
 
-    /// Runs a handler of the simulation, then repaints the drawing area and,
-    /// once the outermost handler has finished, has the narrator `tell` what
-    /// it did, applies the locks it set, and announces what has changed.
+    /// Runs a handler of the simulation and repaints the drawing area; once
+    /// the outermost handler has finished, the narrator tells what it did
+    /// (`tell`), as a listener's timing needs it.
     void run(Handler handler, const std::function<void()>& tell = {});
 
     sim::NumberFormat format_; ///< in the user's locale
@@ -101,10 +106,10 @@ private:
     WidgetControls controls_; ///< before simulation_, which holds on to it
     sim::Simulation simulation_;
     a11y::Narrator narrator_;
+    a11y::ListenerTiming timing_{controls_, narrator_};
     scene::PictureBox* picture_ = nullptr;
     a11y::Notices* notices_ = nullptr; ///< in the status line
     bool activated_ = false;
-    int running_ = 0; ///< handlers running, counting those nested in another
 };
 
 } // namespace slantor::app

@@ -25,7 +25,7 @@ public:
     /// The unit its value is read with.
     a11y::Unit unit() const { return unit_; }
     /// The value as the window shows numbers: "45".
-    std::string shownValue() const { return format_.whole(value()); }
+    sim::ShownNumber shownValue() const { return format_.whole(value()); }
 
 protected:
     /// Page Down raises the value and Page Up lowers it; an arrow moves the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "a11y/control_words.h"
+#include "sim/number_format.h"
 
 #include <QLabel>
 
@@ -21,8 +22,14 @@ public:
     QString what() const { return accessibleName(); }
     a11y::Unit unit() const { return unit_; }
 
+    /// The number it shows, as the simulation's readout holds it, which must
+    /// outlive the box; none until the window has bound it.
+    const sim::ShownNumber* number() const { return number_; }
+    void showsNumber(const sim::ShownNumber& number) { number_ = &number; }
+
 private:
     a11y::Unit unit_;
+    const sim::ShownNumber* number_ = nullptr;
 };
 
 /// The line at the foot of the window that says what to do next.

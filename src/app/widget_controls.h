@@ -4,6 +4,7 @@
 // its setEnabled(Lockable, bool) hides nothing of the window's QWidget.
 #pragma once
 
+#include "a11y/listener_timing.h"
 #include "app/motion_timer.h"
 #include "sim/window_controls.h"
 
@@ -29,7 +30,7 @@ class SliderBar;
 /// its kin) as the window shows it: in the user's language where a catalogue has it.
 QString statusText(std::string_view english);
 
-class WidgetControls final : public sim::WindowControls {
+class WidgetControls final : public sim::WindowControls, public a11y::HeldLocks {
 public:
     /// Creates the motion timer as a child of `timerParent`, the window. The
     /// controls are handed over as the window builds them.
@@ -58,12 +59,9 @@ public:
     /// The QTimer whose ticks move the blocks.
     QTimer* timer() const { return timer_.timer(); }
 
-    /// From now on, setEnabled only notes the locks, until releaseLocks: the
-    /// window has a screen reader told an action's result before the dozens of
-    /// state events that locking the inputs sends.
-    void holdLocks() { holding_ = true; }
-    /// Applies the locks noted since holdLocks, in the order they were set.
-    void releaseLocks();
+    // a11y::HeldLocks: setEnabled only notes the locks while they are held.
+    void holdLocks() override { holding_ = true; }
+    void releaseLocks() override;
 
     // sim::WindowControls
     int sliderValue(sim::Slider slider) const override;

@@ -4,20 +4,57 @@
 // each field where it is bound, and the handlers work on a side through it.
 #pragma once
 
+#include "scene/scene_model.h"
 #include "sim/readout.h"
 #include "sim/scene_state.h"
 #include "sim/window_controls.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 namespace slantor::scene {
-struct LineElement;
-struct LabelElement;
 class Arrow;
 } // namespace slantor::scene
 
 namespace slantor::sim {
+
+/// The window's controls and the picture's boxes that show one block's side.
+struct SideControls {
+    Slider massSlider;                                 ///< the block's mass [kg]
+    Caption massBox;                                   ///< shows the mass slider's value [kg]
+    Slider angleSlider;                                ///< the plane's angle from the vertical [degrees]
+    Caption angleBox;                                  ///< shows the angle slider's value [degrees]
+    Lockable frame;                                    ///< holds both sliders of the side; locked while a motion runs
+    Caption normalBox;                                 ///< the normal force's value in the window [N]
+    Caption tensionBox;                                ///< the cord's tension, shown on the block's side [N]
+    scene::LabelElement scene::SceneModel::*weightBox; ///< the weight's value in the picture [N]
+    scene::LabelElement scene::SceneModel::*alongBox;  ///< the along-plane force's value in the picture [N]
+};
+
+/// Block 1's controls, then block 2's, in the order of the readout's sides:
+/// the side records, the readout's look-ups and so the screen-reader words
+/// all take a side's controls from here.
+inline constexpr std::array kSideControls{
+    SideControls{.massSlider = Slider::hscM1,
+                 .massBox = Caption::lblM1,
+                 .angleSlider = Slider::hscAlpha,
+                 .angleBox = Caption::lblAlpha,
+                 .frame = Lockable::fmrM1,
+                 .normalBox = Caption::lblN1,
+                 .tensionBox = Caption::lblRedT,
+                 .weightBox = &scene::SceneModel::lblW1,
+                 .alongBox = &scene::SceneModel::lblF1},
+    SideControls{.massSlider = Slider::hscM2,
+                 .massBox = Caption::lblM2,
+                 .angleSlider = Slider::hscBeta,
+                 .angleBox = Caption::lblBeta,
+                 .frame = Lockable::fmrM2,
+                 .normalBox = Caption::lblN2,
+                 .tensionBox = Caption::lblBlueT,
+                 .weightBox = &scene::SceneModel::lblW2,
+                 .alongBox = &scene::SceneModel::lblF2},
+};
 
 /// A length field of the scene state, double or single precision [drawing units].
 /// Block 2's second end distance is held in single precision, and the rounded
@@ -56,11 +93,7 @@ struct ForceArrow {
 
 /// Everything of one block's side that the handlers read or write.
 struct BlockSide {
-    Slider massSlider;  ///< the block's mass [kg]
-    Caption massBox;    ///< shows the mass slider's value [kg]
-    Slider angleSlider; ///< the plane's angle from the vertical [degrees]
-    Caption angleBox;   ///< shows the angle slider's value [degrees]
-    Lockable frame;     ///< holds both sliders of the side; locked while a motion runs
+    const SideControls& controls; ///< the side's controls and the picture's boxes of its forces
 
     std::int16_t& mass;        ///< [kg]
     float& angle;              ///< from the downward vertical; plane 2's held negated [radians]
@@ -79,11 +112,7 @@ struct BlockSide {
     ForceArrow normalArrow;
     ForceArrow alongArrow;
     ForceArrow tensionArrow;
-    scene::LabelElement& weightBox; ///< the weight's value in the picture [N]
-    scene::LabelElement& alongBox;  ///< the along-plane force's value in the picture [N]
-    Caption normalBox;              ///< the normal force's value in the window [N]
-    Caption tensionBox;             ///< the cord's tension, shown on the block's side [N]
-    SideReadout& shown;             ///< the side's numbers as the boxes and sliders show them
+    SideReadout& shown; ///< the side's numbers as the boxes and sliders show them
 
     /// Ends the cord on the block's centre, where the block now stands.
     void joinCord();

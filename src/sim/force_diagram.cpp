@@ -27,18 +27,17 @@ void Simulation::drawForces(BlockSide& side)
     weightShaft.x1 = x;
     weightShaft.y1 = static_cast<float>(y + kWeightUnitsPerKg * side.mass);
     const double weight = s_.g * side.mass;
-    side.weightBox.caption = format_.fixed2(weight);
-    side.shown.weight = weight;
+    side.shown.weight = format_.fixed2(weight);
+    (scene_.*side.controls.weightBox).caption = side.shown.weight.text;
 
     const double cosAngle = std::cos(double{side.angle});
     const double sinAngle = std::sin(double{side.angle});
     side.alongForce = weight * cosAngle;
     const double along = side.alongForce;
     const double normal = weight * sinAngle; // never positive on plane 2, where the angle is negated
-    side.alongBox.caption = format_.fixed2(along);
-    side.shown.along = along;
-    side.shown.normal = side.rightHandSide ? -normal : normal;
-    controls_.setCaption(side.normalBox, format_.fixed2(side.shown.normal));
+    side.shown.along = format_.fixed2(along);
+    (scene_.*side.controls.alongBox).caption = side.shown.along.text;
+    show(side.controls.normalBox, side.shown.normal, format_.fixed2(side.rightHandSide ? -normal : normal));
 
     // Tips: the normal force away from the plane, the along-plane force down
     // the slope, the tension up the slope towards the pulley.
@@ -49,8 +48,7 @@ void Simulation::drawForces(BlockSide& side)
     s_.T = tension(s_.M1, s_.M2, s_.g, s_.alpha, s_.beta);
     side.tensionArrow.shaft.x2 = static_cast<float>(x + sinAngle * s_.T);
     side.tensionArrow.shaft.y2 = static_cast<float>(y - cosAngle * s_.T);
-    controls_.setCaption(side.tensionBox, format_.fixed2(s_.T));
-    side.shown.tension = s_.T;
+    show(side.controls.tensionBox, side.shown.tension, format_.fixed2(s_.T));
 
     const std::int16_t tailX = toInt16(x);
     const std::int16_t tailY = toInt16(y);

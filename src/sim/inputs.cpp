@@ -56,7 +56,7 @@ void Simulation::Reset_Click()
     controls_.setSliderValue(Slider::hscBeta, kStartAngleDegrees);
     controls_.setSliderValue(Slider::hscM1, kStartMassKg);
     controls_.setSliderValue(Slider::hscM2, kStartMassKg);
-    controls_.setCaption(Caption::lblAccel, "");
+    show(Caption::lblAccel, readout_.acceleration, {});
 
     for (BlockSide* side : {&side1_, &side2_})
         putHome(side->block, side->home);
@@ -71,7 +71,7 @@ void Simulation::Reset_Click()
 void Simulation::lockInputs(bool locked)
 {
     for (const BlockSide* side : {&side1_, &side2_})
-        controls_.setEnabled(side->frame, !locked);
+        controls_.setEnabled(side->controls.frame, !locked);
     controls_.setEnabled(Lockable::cmdStart, !locked);
 }
 

@@ -15,8 +15,8 @@ inline constexpr double kStopDistance = 50.0;
 void Simulation::cmdStart_Click()
 {
     s_.accel = acceleration(s_.F1, s_.F2, s_.M1, s_.M2);
-    controls_.setCaption(Caption::lblAccel, format_.fixed2(s_.accel));
-    readout_.acceleration = s_.accel;
+    show(Caption::lblAccel, readout_.acceleration, format_.fixed2(s_.accel));
+    readout_.block1Rises = s_.accel > 0.0;
     if (isNegligible(s_.accel))
         return;
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string_view>
 
 namespace slantor::sim {
@@ -102,24 +103,33 @@ NumberFormat::NumberFormat(std::string decimalSeparator, std::string zeroDigit, 
         digits_[digit] = toUtf8(zero + char32_t(digit));
 }
 
-std::string NumberFormat::localized(std::string_view text) const
+ShownNumber NumberFormat::shown(std::string_view text) const
 {
-    std::string shown;
-    shown.reserve(text.size() * 2);
+    ShownNumber number;
+    number.text.reserve(text.size() * 2);
+    number.zero = text.find_first_of("123456789") == std::string_view::npos;
+    bool beforeSeparator = true;
     for (const char c : text) {
-        if (c >= '0' && c <= '9')
-            shown += digits_[std::size_t(c - '0')];
-        else if (c == '-')
-            shown += minusSign_;
-        else if (c == '.')
-            shown += decimalSeparator_;
-        else
-            shown += c;
+        if (c >= '0' && c <= '9') {
+            number.text += digits_[std::size_t(c - '0')];
+            // No number shown comes near the largest int: the forces stay below 100.
+            if (beforeSeparator && number.whole < std::numeric_limits<int>::max() / 10)
+                number.whole = number.whole * 10 + (c - '0');
+        } else if (c == '-') {
+            number.text += minusSign_;
+            number.signLength = minusSign_.size();
+        } else if (c == '.') {
+            number.text += decimalSeparator_;
+            beforeSeparator = false;
+            number.decimals = true;
+        } else {
+            number.text += c;
+        }
     }
-    return shown;
+    return number;
 }
 
-std::string NumberFormat::fixed2(double value) const
+ShownNumber NumberFormat::fixed2(double value) const
 {
     assert(std::isfinite(value));
     std::array<char, 32> buffer{};
@@ -128,12 +138,12 @@ std::string NumberFormat::fixed2(double value) const
         text = "0.00"; // unreachable: no force exceeds 100
     if (text == "-0.00")
         text.remove_prefix(1);
-    return localized(text);
+    return shown(text);
 }
 
-std::string NumberFormat::whole(int value) const
+ShownNumber NumberFormat::whole(int value) const
 {
-    return localized(std::to_string(value));
+    return shown(std::to_string(value));
 }
 
 } // namespace slantor::sim

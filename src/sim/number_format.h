@@ -9,6 +9,23 @@
 
 namespace slantor::sim {
 
+/// A number as the window shows it: the text of its box, and what the words
+/// said with it need to agree with it. Arabic in Egypt shows -2.31 as
+/// "\u061c-\u0662\u066b\u0663\u0661": its whole part is 2, it shows decimals, and its
+/// sign takes the first four bytes.
+struct ShownNumber {
+    std::string text;           ///< in the locale's digits and separator; empty in an empty box
+    std::size_t signLength = 0; ///< the bytes of the minus sign that begins `text`, none without one
+    int whole = 0;              ///< its whole part as shown, without the sign: 34 for "-34.68"
+    bool decimals = false;      ///< shown with decimals: "1.00" is not a count of one, as "1" is
+    bool zero = false;          ///< every digit shown is 0, as in "0.00": a force said without a direction
+
+    /// The number without its sign: a size whose direction is told in words.
+    ShownNumber withoutSign() const { return {text.substr(signLength), 0, whole, decimals, zero}; }
+
+    friend bool operator==(const ShownNumber&, const ShownNumber&) = default;
+};
+
 class NumberFormat {
 public:
     /// How the user's locale writes a number, each part in UTF-8: its decimal
@@ -20,14 +37,15 @@ public:
     /// Two decimals, at least one digit before the separator, no digit grouping,
     /// a leading minus only for a value that does not round to zero: 0.5 shows
     /// "0.50", -2.3077 "-2.31", -0.001 "0.00". `value` must be finite.
-    std::string fixed2(double value) const;
+    ShownNumber fixed2(double value) const;
 
     /// A whole number as plain decimal text: "45".
-    std::string whole(int value) const;
+    ShownNumber whole(int value) const;
 
 private:
-    /// `text`, made of ASCII digits, '-' and '.', in the locale's writing.
-    std::string localized(std::string_view text) const;
+    /// `text`, made of ASCII digits, an optional leading '-' and an optional
+    /// '.', in the locale's writing.
+    ShownNumber shown(std::string_view text) const;
 
     std::string decimalSeparator_;
     std::string minusSign_;

@@ -81,6 +81,8 @@ private:
     float angleFromSlider(const BlockSide& side);
     void readMass(BlockSide& side);
     void readSliders();
+    /// Writes `number` into the box `box` and into `shown`, its place in the readout.
+    void show(Caption box, ShownNumber& shown, ShownNumber number);
     void centresFromHome();
     /// Locks or unlocks both sides' frames and Start, in that order.
     void lockInputs(bool locked);

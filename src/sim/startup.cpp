@@ -38,11 +38,7 @@ Simulation::Simulation(scene::SceneModel& scene, WindowControls& controls, Numbe
     : scene_(scene),
       controls_(controls),
       format_(std::move(format)),
-      side1_{.massSlider = Slider::hscM1,
-             .massBox = Caption::lblM1,
-             .angleSlider = Slider::hscAlpha,
-             .angleBox = Caption::lblAlpha,
-             .frame = Lockable::fmrM1,
+      side1_{.controls = kSideControls[0],
              .mass = s_.M1,
              .angle = s_.alpha,
              .lenPlane = s_.lenPlane1,
@@ -75,17 +71,9 @@ Simulation::Simulation(scene::SceneModel& scene, WindowControls& controls, Numbe
                               .firstBarb = scene_.lnAux1T1,
                               .secondBarb = scene_.lnAux2T1,
                               .name = scene_.lblPictT1},
-             .weightBox = scene_.lblW1,
-             .alongBox = scene_.lblF1,
-             .normalBox = Caption::lblN1,
-             .tensionBox = Caption::lblRedT,
              .shown = readout_.sides[0],
              .rightHandSide = false},
-      side2_{.massSlider = Slider::hscM2,
-             .massBox = Caption::lblM2,
-             .angleSlider = Slider::hscBeta,
-             .angleBox = Caption::lblBeta,
-             .frame = Lockable::fmrM2,
+      side2_{.controls = kSideControls[1],
              .mass = s_.M2,
              .angle = s_.beta,
              .lenPlane = s_.lenPlane2,
@@ -118,10 +106,6 @@ Simulation::Simulation(scene::SceneModel& scene, WindowControls& controls, Numbe
                               .firstBarb = scene_.lnAux1T2,
                               .secondBarb = scene_.lnAux2T2,
                               .name = scene_.lblPictT2},
-             .weightBox = scene_.lblW2,
-             .alongBox = scene_.lblF2,
-             .normalBox = Caption::lblN2,
-             .tensionBox = Caption::lblBlueT,
              .shown = readout_.sides[1],
              .rightHandSide = true}
 {
@@ -171,20 +155,24 @@ void Simulation::readSliders()
 
 void Simulation::readMass(BlockSide& side)
 {
-    side.mass = static_cast<std::int16_t>(controls_.sliderValue(side.massSlider));
-    controls_.setCaption(side.massBox, format_.whole(side.mass));
-    side.shown.mass = side.mass;
+    side.mass = static_cast<std::int16_t>(controls_.sliderValue(side.controls.massSlider));
+    show(side.controls.massBox, side.shown.mass, format_.whole(side.mass));
 }
 
 float Simulation::angleFromSlider(const BlockSide& side)
 {
-    const auto degrees = static_cast<std::int16_t>(controls_.sliderValue(side.angleSlider));
-    controls_.setCaption(side.angleBox, format_.whole(degrees));
-    side.shown.angleDegrees = degrees;
+    const auto degrees = static_cast<std::int16_t>(controls_.sliderValue(side.controls.angleSlider));
+    show(side.controls.angleBox, side.shown.angleDegrees, format_.whole(degrees));
     // pi is single precision and so is the result: at 60 degrees cos comes out
     // as 0.49999997, which is why 1 kg there shows 4.90 N and not 4.91.
     const int signedDegrees = side.rightHandSide ? -degrees : degrees;
     return static_cast<float>((double{s_.pi} * signedDegrees) / kDegreesPerHalfTurn);
+}
+
+void Simulation::show(Caption box, ShownNumber& shown, ShownNumber number)
+{
+    controls_.setCaption(box, number.text);
+    shown = std::move(number);
 }
 
 void Simulation::centresFromHome()

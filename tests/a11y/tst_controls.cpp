@@ -1,6 +1,6 @@
 // The table of control words: every control named once, every notice that
-// tells a number able to read it with its unit, and the readings of the check
-// boxes and the sliders following what the in-memory window shows.
+// tells a number able to read it with its unit, and the readout's look-ups for
+// the check boxes and the sliders following what the in-memory window shows.
 #include "a11y/control_words.h"
 #include "sim_checks.h"
 
@@ -31,6 +31,17 @@ std::optional<Slider> sliderNamed(std::string_view objectName)
                                        std::pair{"hscM2", Slider::hscM2}, std::pair{"hscBeta", Slider::hscBeta}}) {
         if (objectName == name)
             return slider;
+    }
+    return std::nullopt;
+}
+
+/// The value box a row of the table is named after, if any.
+std::optional<sim::Caption> captionNamed(std::string_view objectName)
+{
+    for (int index = 0; index <= int(sim::Caption::lblStatus); ++index) {
+        const auto caption = sim::Caption(index);
+        if (FakeWindow::captionName(caption) == objectName)
+            return caption;
     }
     return std::nullopt;
 }
@@ -74,7 +85,9 @@ void TestControls::noticesWithANumberCanTellIt()
         if (row.notice == nullptr || std::strstr(row.notice, "%1") == nullptr)
             continue;
         ++telling;
-        QVERIFY2(row.reading != nullptr, qPrintable(nameOf(row) + QStringLiteral(" tells a number it cannot read")));
+        const std::optional<sim::Caption> box = captionNamed(row.objectName);
+        QVERIFY2(box && sim::shownIn(sim::Readout(), *box) != nullptr,
+                 qPrintable(nameOf(row) + QStringLiteral(" tells a number it cannot read")));
         QVERIFY2(row.unit != a11y::Unit::None,
                  qPrintable(nameOf(row) + QStringLiteral(" tells a number without unit")));
     }
@@ -102,15 +115,13 @@ void TestControls::checkBoxRowsFollowTheDrawing()
     QVERIFY(row != nullptr);
     QVERIFY2(row->notice != nullptr && row->noticeCleared != nullptr, "a check box tells both of its states");
     QVERIFY(std::strcmp(row->notice, row->noticeCleared) != 0);
-    QVERIFY2(row->reading != nullptr, "a check box's row reads what the readout says it draws");
-
     FakeWindow w;
     w.start();
     const auto drawn = [&] {
         const sim::Readout& readout = w.simulation.readout();
         return box == CheckBox::chkForces ? readout.forcesShown : readout.labelsShown;
     };
-    const auto reads = [&] { return row->reading(w.simulation.readout()) != 0.0; };
+    const auto reads = [&] { return sim::drawnBy(w.simulation.readout(), box); };
 
     // Unticked, ticked, then with the other box unticked and ticked again.
     for (int step = 0; step < 4; ++step) {
@@ -161,9 +172,11 @@ void TestControls::sliderReadingsFollowTheSliders()
         if (!slider)
             continue;
         ++sliderRows;
-        QVERIFY2(row.reading != nullptr, qPrintable(nameOf(row) + QStringLiteral(" has no reading")));
         QVERIFY2(row.unit != a11y::Unit::None, qPrintable(nameOf(row) + QStringLiteral(" has no unit")));
-        QCOMPARE(row.reading(w.simulation.readout()), double(w.sliderValue(*slider)));
+        const sim::ShownNumber& shown = sim::shownOn(w.simulation.readout(), *slider);
+        QCOMPARE(shown.whole, w.sliderValue(*slider));
+        QCOMPARE(shown.decimals, false);
+        QCOMPARE(QString::fromStdString(shown.text), QString::number(w.sliderValue(*slider)));
     }
     QCOMPARE(sliderRows, 4);
 }

@@ -12,6 +12,7 @@
 Q_DECLARE_METATYPE(slantor::a11y::Unit)
 Q_DECLARE_METATYPE(slantor::sim::Phase)
 Q_DECLARE_METATYPE(slantor::sim::Slider)
+Q_DECLARE_METATYPE(slantor::sim::CheckBox)
 
 namespace slantor::testing {
 
@@ -46,9 +47,36 @@ bool driveTo(FakeWindow& w, Phase phase)
     return w.simulation.readout().phase == phase;
 }
 
-QString describe(const FakeWindow& w, const sim::NumberFormat& format = sim::NumberFormat())
+QString describe(const FakeWindow& w)
 {
-    return QString::fromStdString(a11y::describePicture(w.simulation.readout(), format));
+    return QString::fromStdString(a11y::describePicture(w.simulation.readout()));
+}
+
+/// How the locales the rows name write numbers, as Qt gives them: "." and ","
+/// stand for Western digits with that decimal separator.
+sim::NumberFormat formatOf(const QString& locale)
+{
+    if (locale == QLatin1String("ar_EG"))
+        return sim::NumberFormat("\u066b", "\u0660", "\u061c-");
+    if (locale == QLatin1String("fa_IR"))
+        return sim::NumberFormat("\u066b", "\u06f0", "\u200e\u2212");
+    return sim::NumberFormat(locale.toStdString());
+}
+
+/// `number`, as the simulation holds it ("5", "-2.31"), shown in `locale` as
+/// the window shows it: whole, or with two decimals; any other text stands as
+/// it is, as the status line's sentences do.
+sim::ShownNumber shownIn(const QString& locale, const QString& number)
+{
+    bool whole = false;
+    const int wholeValue = number.toInt(&whole);
+    if (whole)
+        return formatOf(locale).whole(wholeValue);
+    bool decimal = false;
+    const double value = number.toDouble(&decimal);
+    if (decimal)
+        return formatOf(locale).fixed2(value);
+    return sim::ShownNumber{number.toStdString()};
 }
 
 /// One block's forces as the description must give them, in the numbers its
@@ -67,38 +95,38 @@ QStringList forcesAsShown(const FakeWindow& w, int block)
 /// Fails the running test function unless the picture's words give each
 /// block's mass and forces as the boxes show them, and each number a notice
 /// can tell is the one its box shows; `when` names the moment in the message.
-void checkWordsAgainstTheBoxes(const FakeWindow& w, const sim::NumberFormat& format, const QString& when)
+void checkWordsAgainstTheBoxes(const FakeWindow& w, const QString& when)
 {
-    const QString words = describe(w, format);
+    const QString words = describe(w);
+    const sim::Readout& readout = w.simulation.readout();
     for (int block : {1, 2}) {
         const sim::Caption massBox = block == 1 ? sim::Caption::lblM1 : sim::Caption::lblM2;
         QStringList expected = forcesAsShown(w, block);
         expected << QStringLiteral("Block %1, %2,")
                         .arg(block)
-                        .arg(QString::fromStdString(a11y::withUnit(w.caption(massBox), Unit::Kilograms)));
+                        .arg(QString::fromStdString(a11y::withUnit(*sim::shownIn(readout, massBox), Unit::Kilograms)));
         for (const QString& part : expected)
             QVERIFY2(words.contains(part),
                      qPrintable(QStringLiteral("%1: missing \"%2\" in \"%3\"").arg(when, part, words)));
     }
-    // Each number a notice tells is the one its box shows: both tensions
-    // and both normal forces at least.
-    int compared = 0;
-    for (const a11y::ControlWords& row : a11y::kControls) {
-        if (row.reading == nullptr)
-            continue;
-        for (const sim::Caption caption :
-             {sim::Caption::lblN1, sim::Caption::lblRedT, sim::Caption::lblN2, sim::Caption::lblBlueT,
-              sim::Caption::lblM1, sim::Caption::lblAlpha, sim::Caption::lblM2, sim::Caption::lblBeta}) {
-            if (FakeWindow::captionName(caption) != row.objectName)
-                continue;
-            QVERIFY2(a11y::shownNumber(row.reading(w.simulation.readout()), row.unit, format) == w.caption(caption),
-                     qPrintable(QStringLiteral("%1: %2 shows %3")
-                                    .arg(when, QString::fromStdString(FakeWindow::captionName(caption)),
-                                         QString::fromStdString(w.caption(caption)))));
-            ++compared;
-        }
+    // Each number the words tell of a box, in a notice or a name, is the one
+    // the box shows.
+    for (const sim::Caption caption :
+         {sim::Caption::lblN1, sim::Caption::lblRedT, sim::Caption::lblN2, sim::Caption::lblBlueT, sim::Caption::lblM1,
+          sim::Caption::lblAlpha, sim::Caption::lblM2, sim::Caption::lblBeta, sim::Caption::lblAccel}) {
+        const sim::ShownNumber* number = sim::shownIn(readout, caption);
+        QVERIFY2(
+            number != nullptr && QString::fromStdString(number->text) == shown(w, caption),
+            qPrintable(QStringLiteral("%1: %2 shows %3")
+                           .arg(when, QString::fromStdString(FakeWindow::captionName(caption)), shown(w, caption))));
     }
-    QVERIFY2(compared >= 4, qPrintable(QStringLiteral("%1: %2 boxes compared").arg(when).arg(compared)));
+    for (const auto& [box, label] :
+         {std::pair{&scene::SceneModel::lblW1, &w.scene.lblW1}, std::pair{&scene::SceneModel::lblF1, &w.scene.lblF1},
+          std::pair{&scene::SceneModel::lblW2, &w.scene.lblW2}, std::pair{&scene::SceneModel::lblF2, &w.scene.lblF2}}) {
+        const sim::ShownNumber* number = sim::shownIn(readout, box);
+        QVERIFY2(number != nullptr && number->text == label->caption,
+                 qPrintable(QStringLiteral("%1: the picture shows %2").arg(when, shown(*label))));
+    }
 }
 
 bool isMass(sim::Slider slider)
@@ -116,7 +144,7 @@ enum class Lead {
 /// The lead of a notice for `slider` as the window reads its value out.
 std::string leadOf(const FakeWindow& w, sim::Slider slider, Lead lead)
 {
-    const std::string value = std::to_string(w.sliderValue(slider));
+    const sim::ShownNumber value = sim::NumberFormat().whole(w.sliderValue(slider));
     const Unit unit = isMass(slider) ? Unit::Kilograms : Unit::Degrees;
     switch (lead) {
     case Lead::Value:
@@ -155,6 +183,8 @@ private slots:
     void unitAgreesWithTheNumber();
     void sliderMoveTellsWhatChanged_data();
     void sliderMoveTellsWhatChanged();
+    void sliderMoveAfterACheckBoxTellsTheNumbersAlone_data();
+    void sliderMoveAfterACheckBoxTellsTheNumbersAlone();
     void startTellsTheAccelerationAndTheMotion_data();
     void startTellsTheAccelerationAndTheMotion();
     void resetTellsTheStartValues_data();
@@ -175,57 +205,107 @@ private slots:
 
 void TestWords::numberWithUnit_data()
 {
+    /// How the window writes numbers: "." or "," for Western digits with that
+    /// separator, or a locale with digits of its own.
+    QTest::addColumn<QString>("locale");
+    /// The number as the simulation holds it, before it is shown.
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("shownNumber");
     QTest::addColumn<Unit>("unit");
     QTest::addColumn<QString>("spoken");
 
-    QTest::addRow("a mass") << "5" << Unit::Kilograms << "5 kilograms";
-    QTest::addRow("one kilogram takes the singular") << "1" << Unit::Kilograms << "1 kilogram";
-    QTest::addRow("no mass is plural") << "0" << Unit::Kilograms << "0 kilograms";
-    QTest::addRow("ten kilograms") << "10" << Unit::Kilograms << "10 kilograms";
-    QTest::addRow("an angle") << "45" << Unit::Degrees << "45 degrees";
-    QTest::addRow("one degree") << "1" << Unit::Degrees << "1 degree";
-    QTest::addRow("an acceleration") << "2.31" << Unit::MetresPerSecondSquared << "2.31 metres per second squared";
+    QTest::addRow("a mass") << "."
+                            << "5"
+                            << "5" << Unit::Kilograms << "5 kilograms";
+    QTest::addRow("one kilogram takes the singular") << "."
+                                                     << "1"
+                                                     << "1" << Unit::Kilograms << "1 kilogram";
+    QTest::addRow("no mass is plural") << "."
+                                       << "0"
+                                       << "0" << Unit::Kilograms << "0 kilograms";
+    QTest::addRow("ten kilograms") << "."
+                                   << "10"
+                                   << "10" << Unit::Kilograms << "10 kilograms";
+    QTest::addRow("an angle") << "."
+                              << "45"
+                              << "45" << Unit::Degrees << "45 degrees";
+    QTest::addRow("one degree") << "."
+                                << "1"
+                                << "1" << Unit::Degrees << "1 degree";
+    QTest::addRow("an acceleration") << "."
+                                     << "2.31"
+                                     << "2.31" << Unit::MetresPerSecondSquared << "2.31 metres per second squared";
     QTest::addRow("a negative acceleration")
+        << "."
+        << "-2.31"
         << "-2.31" << Unit::MetresPerSecondSquared << "-2.31 metres per second squared";
-    QTest::addRow("a force") << "34.68" << Unit::Newtons << "34.68 newtons";
-    QTest::addRow("a force of one newton with decimals is plural") << "1.00" << Unit::Newtons << "1.00 newtons";
-    QTest::addRow("a force with a decimal comma") << "34,68" << Unit::Newtons << "34,68 newtons";
-    QTest::addRow("an empty box stays silent") << "" << Unit::MetresPerSecondSquared << "";
+    QTest::addRow("a force") << "."
+                             << "34.68"
+                             << "34.68" << Unit::Newtons << "34.68 newtons";
+    QTest::addRow("a force of one newton with decimals is plural") << "."
+                                                                   << "1.00"
+                                                                   << "1.00" << Unit::Newtons << "1.00 newtons";
+    QTest::addRow("a force with a decimal comma") << ","
+                                                  << "34.68"
+                                                  << "34,68" << Unit::Newtons << "34,68 newtons";
+    QTest::addRow("an empty box stays silent") << "."
+                                               << ""
+                                               << "" << Unit::MetresPerSecondSquared << "";
     QTest::addRow("a text without a unit")
+        << "."
+        << "Press Reset to continue..."
         << "Press Reset to continue..." << Unit::None << "Press Reset to continue...";
 }
 
 void TestWords::numberWithUnit()
 {
+    QFETCH(QString, locale);
+    QFETCH(QString, number);
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
     QFETCH(QString, spoken);
-    QCOMPARE(QString::fromStdString(a11y::withUnit(shownNumber.toStdString(), unit)), spoken);
+    const sim::ShownNumber shown = shownIn(locale, number);
+    QCOMPARE(QString::fromStdString(shown.text), shownNumber);
+    QCOMPARE(QString::fromStdString(a11y::withUnit(shown, unit)), spoken);
 }
 
 void TestWords::valueBoxName_data()
 {
     QTest::addColumn<QString>("what");
+    /// How the window writes numbers: "." or "," for Western digits with that
+    /// separator, or a locale with digits of its own.
+    QTest::addColumn<QString>("locale");
+    /// The number as the simulation holds it, before it is shown.
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("shownNumber");
     QTest::addColumn<Unit>("unit");
     QTest::addColumn<QString>("name");
 
     QTest::addRow("a tension") << "Tension on M1"
+                               << "."
+                               << "34.68"
                                << "34.68" << Unit::Newtons << "Tension on M1: 34.68 newtons";
     QTest::addRow("an angle") << "Angle of plane 2"
+                              << "."
+                              << "0"
                               << "0" << Unit::Degrees << "Angle of plane 2: 0 degrees";
     QTest::addRow("the acceleration before Start") << "Acceleration"
+                                                   << "."
+                                                   << ""
                                                    << "" << Unit::MetresPerSecondSquared << "Acceleration";
 }
 
 void TestWords::valueBoxName()
 {
     QFETCH(QString, what);
+    QFETCH(QString, locale);
+    QFETCH(QString, number);
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
     QFETCH(QString, name);
-    QCOMPARE(QString::fromStdString(a11y::valueName(what.toStdString(), shownNumber.toStdString(), unit)), name);
+    const sim::ShownNumber shown = shownIn(locale, number);
+    QCOMPARE(QString::fromStdString(shown.text), shownNumber);
+    QCOMPARE(QString::fromStdString(a11y::valueName(what.toStdString(), shown, unit)), name);
 }
 
 void TestWords::pictureDescription_data()
@@ -342,7 +422,7 @@ void TestWords::descriptionFollowsTheLocale()
     w.moveSlider(sim::Slider::hscM2, 10);
     QVERIFY(driveTo(w, Phase::Moving));
 
-    const QString words = describe(w, sim::NumberFormat(","));
+    const QString words = describe(w);
     QVERIFY2(words.contains(QLatin1String("accelerating at 2,31 metres per second squared")), qPrintable(words));
     QVERIFY2(words.contains(QLatin1String("Block 1, 5 kilograms, on plane 1 at 45 degrees from the vertical: weight "
                                           "49,05 newtons down, normal force 34,68 newtons")),
@@ -381,7 +461,7 @@ void TestWords::rememberedDescriptionFollowsEveryChange()
     w.start();
     w.moveSlider(sim::Slider::hscM2, 8);
     QVERIFY(driveTo(w, phase));
-    a11y::PictureDescriber describer{sim::NumberFormat()};
+    a11y::PictureDescriber describer;
     const std::string before = describer.describe(w.simulation.readout());
     QCOMPARE(QString::fromStdString(before), describe(w));
 
@@ -415,24 +495,45 @@ void TestWords::rememberedDescriptionFollowsEveryChange()
 
 void TestWords::unitAgreesWithTheNumber_data()
 {
+    /// How the window writes numbers: "." or "," for Western digits with that
+    /// separator, or a locale with digits of its own.
+    QTest::addColumn<QString>("locale");
+    /// The number as the simulation holds it, before it is shown.
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("shownNumber");
     QTest::addColumn<Unit>("unit");
     QTest::addColumn<QString>("words");
 
-    QTest::addRow("five kilograms") << "5" << Unit::Kilograms << "kilograms";
-    QTest::addRow("one kilogram") << "1" << Unit::Kilograms << "kilogram";
-    QTest::addRow("no mass") << "0" << Unit::Kilograms << "kilograms";
-    QTest::addRow("ten kilograms") << "10" << Unit::Kilograms << "kilograms";
-    QTest::addRow("an angle") << "45" << Unit::Degrees << "degrees";
-    QTest::addRow("one degree") << "1" << Unit::Degrees << "degree";
+    QTest::addRow("five kilograms") << "."
+                                    << "5"
+                                    << "5" << Unit::Kilograms << "kilograms";
+    QTest::addRow("one kilogram") << "."
+                                  << "1"
+                                  << "1" << Unit::Kilograms << "kilogram";
+    QTest::addRow("no mass") << "."
+                             << "0"
+                             << "0" << Unit::Kilograms << "kilograms";
+    QTest::addRow("ten kilograms") << "."
+                                   << "10"
+                                   << "10" << Unit::Kilograms << "kilograms";
+    QTest::addRow("an angle") << "."
+                              << "45"
+                              << "45" << Unit::Degrees << "degrees";
+    QTest::addRow("one degree") << "."
+                                << "1"
+                                << "1" << Unit::Degrees << "degree";
 }
 
 void TestWords::unitAgreesWithTheNumber()
 {
+    QFETCH(QString, locale);
+    QFETCH(QString, number);
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
     QFETCH(QString, words);
-    QCOMPARE(QString::fromStdString(a11y::unitWords(shownNumber.toStdString(), unit)), words);
+    const sim::ShownNumber shown = shownIn(locale, number);
+    QCOMPARE(QString::fromStdString(shown.text), shownNumber);
+    QCOMPARE(QString::fromStdString(a11y::unitWords(shown, unit)), words);
 }
 
 void TestWords::sliderMoveTellsWhatChanged_data()
@@ -490,9 +591,32 @@ void TestWords::sliderMoveTellsWhatChanged()
     w.moveSlider(sim::Slider::hscAlpha, angle1);
     const sim::Readout heard = w.simulation.readout();
     w.moveSlider(slider, value);
-    QCOMPARE(
-        QString::fromStdString(a11y::afterSliderMove(leadOf(w, slider, lead), heard, w.simulation.readout(), format)),
-        words);
+    QCOMPARE(QString::fromStdString(a11y::afterSliderMove(leadOf(w, slider, lead), heard, w.simulation.readout())),
+             words);
+}
+
+void TestWords::sliderMoveAfterACheckBoxTellsTheNumbersAlone_data()
+{
+    QTest::addColumn<CheckBox>("box");
+
+    QTest::addRow("Show Forces unticked") << CheckBox::chkForces;
+    QTest::addRow("Show Labels unticked") << CheckBox::chkLabels;
+}
+
+// A check box tells what it shows in a notice of its own: a slider moved
+// after it tells the numbers it changed, and no words of the box.
+void TestWords::sliderMoveAfterACheckBoxTellsTheNumbersAlone()
+{
+    QFETCH(CheckBox, box);
+
+    FakeWindow w;
+    w.start();
+    const sim::Readout heard = w.simulation.readout();
+    w.clickCheckBox(box);
+    w.moveSlider(sim::Slider::hscM2, 6);
+    QCOMPARE(QString::fromStdString(
+                 a11y::afterSliderMove(leadOf(w, sim::Slider::hscM2, Lead::Value), heard, w.simulation.readout())),
+             "6 kilograms, tension 37.84 newtons, normal force on M2 41.62 newtons");
 }
 
 void TestWords::startTellsTheAccelerationAndTheMotion_data()
@@ -532,7 +656,7 @@ void TestWords::startTellsTheAccelerationAndTheMotion()
     w.start();
     setInputsFromRow(w);
     w.simulation.cmdStart_Click();
-    QCOMPARE(QString::fromStdString(a11y::afterStart(w.simulation.readout(), sim::NumberFormat())), words);
+    QCOMPARE(QString::fromStdString(a11y::afterStart(w.simulation.readout())), words);
     // The size said is the size the window shows.
     QVERIFY2(shown(w, sim::Caption::lblAccel).endsWith(words.section(QLatin1Char(' '), 0, 0)),
              qPrintable(shown(w, sim::Caption::lblAccel)));
@@ -564,7 +688,7 @@ void TestWords::resetTellsTheStartValues()
         QVERIFY(driveTo(w, Phase::Ended));
         w.simulation.Reset_Click();
     }
-    QCOMPARE(QString::fromStdString(a11y::afterReset(w.simulation.readout(), sim::NumberFormat())), words);
+    QCOMPARE(QString::fromStdString(a11y::afterReset(w.simulation.readout())), words);
 }
 
 void TestWords::checkBoxTellsWhatIsDrawn_data()
@@ -620,17 +744,17 @@ void TestWords::wordsTellTheNumbersTheBoxesShow()
     w.start();
     setInputsFromRow(w);
 
-    checkWordsAgainstTheBoxes(w, format, QStringLiteral("at rest"));
+    checkWordsAgainstTheBoxes(w, QStringLiteral("at rest"));
     if (QTest::currentTestFailed())
         return;
     w.simulation.cmdStart_Click();
     QString accel = shown(w, sim::Caption::lblAccel);
     if (accel.startsWith(QLatin1Char('-')))
         accel.remove(0, 1);
-    const QString started = QString::fromStdString(a11y::afterStart(w.simulation.readout(), format));
+    const QString started = QString::fromStdString(a11y::afterStart(w.simulation.readout()));
     QVERIFY2(started.startsWith(accel + QLatin1Char(' ')), qPrintable(started));
     QVERIFY(runToTheEnd(w));
-    checkWordsAgainstTheBoxes(w, format, QStringLiteral("after the motion"));
+    checkWordsAgainstTheBoxes(w, QStringLiteral("after the motion"));
 }
 
 void TestWords::descriptionSplitsIntoSentences_data()
@@ -661,7 +785,7 @@ void TestWords::descriptionSplitsIntoSentences()
     w.start();
     w.moveSlider(sim::Slider::hscM2, 10);
     QVERIFY(driveTo(w, start ? Phase::Moving : Phase::AtRest));
-    const std::string words = a11y::describePicture(w.simulation.readout(), format);
+    const std::string words = a11y::describePicture(w.simulation.readout());
     const std::vector<std::string_view> sentences = a11y::sentencesOf(words);
     QCOMPARE(int(sentences.size()), beginnings.size());
     QStringList joined;
@@ -709,36 +833,67 @@ void TestWords::sentencesEndAsEachScriptWrites()
 
 void TestWords::translationPicksThePluralForm_data()
 {
+    /// How the window writes numbers: "." or "," for Western digits with that
+    /// separator, or a locale with digits of its own.
+    QTest::addColumn<QString>("locale");
+    /// The number as the simulation holds it, before it is shown.
+    QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("shownNumber");
     QTest::addColumn<Unit>("unit");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("spoken");
 
-    QTest::addRow("one") << "1" << Unit::Kilograms << 1 << "1 kilogramo";
-    QTest::addRow("several") << "5" << Unit::Kilograms << 5 << "5 kilogramos";
-    QTest::addRow("none") << "0" << Unit::Degrees << 0 << "0 grados";
+    QTest::addRow("one") << "."
+                         << "1"
+                         << "1" << Unit::Kilograms << 1 << "1 kilogramo";
+    QTest::addRow("several") << "."
+                             << "5"
+                             << "5" << Unit::Kilograms << 5 << "5 kilogramos";
+    QTest::addRow("none") << "."
+                          << "0"
+                          << "0" << Unit::Degrees << 0 << "0 grados";
     // Decimals take the form the language gives them, by their whole part:
     // Spanish the plural.
-    QTest::addRow("decimals that show one") << "1,00" << Unit::Newtons << 1 << "1,00 newtons";
-    QTest::addRow("decimals below one") << "0,50" << Unit::Newtons << 0 << "0,50 newtons";
-    QTest::addRow("a negative one") << "-1,00" << Unit::Newtons << 1 << "-1,00 newtons";
+    QTest::addRow("decimals that show one") << ","
+                                            << "1.00"
+                                            << "1,00" << Unit::Newtons << 1 << "1,00 newtons";
+    QTest::addRow("decimals below one") << ","
+                                        << "0.50"
+                                        << "0,50" << Unit::Newtons << 0 << "0,50 newtons";
+    QTest::addRow("a negative one") << ","
+                                    << "-1.00"
+                                    << "-1,00" << Unit::Newtons << 1 << "-1,00 newtons";
     // Arabic and Persian locales show their own digits: a whole number still
     // counts as itself.
-    QTest::addRow("one in Arabic-Indic digits") << "\u0661" << Unit::Kilograms << 1 << "\u0661 kilogramo";
-    QTest::addRow("ten in Arabic-Indic digits") << "\u0661\u0660" << Unit::Kilograms << 10 << "\u0661\u0660 kilogramos";
-    QTest::addRow("ninety in Persian digits") << "\u06f9\u06f0" << Unit::Degrees << 90 << "\u06f9\u06f0 grados";
+    QTest::addRow("one in Arabic-Indic digits") << "ar_EG"
+                                                << "1"
+                                                << "\u0661" << Unit::Kilograms << 1 << "\u0661 kilogramo";
+    QTest::addRow("ten in Arabic-Indic digits") << "ar_EG"
+                                                << "10"
+                                                << "\u0661\u0660" << Unit::Kilograms << 10 << "\u0661\u0660 kilogramos";
+    QTest::addRow("ninety in Persian digits") << "fa_IR"
+                                              << "90"
+                                              << "\u06f9\u06f0" << Unit::Degrees << 90 << "\u06f9\u06f0 grados";
     QTest::addRow("Arabic decimals that show one")
+        << "ar_EG"
+        << "1.00"
         << "\u0661\u066b\u0660\u0660" << Unit::Newtons << 1 << "\u0661\u066b\u0660\u0660 newtons";
     QTest::addRow("a digit after an Arabic letter mark and minus")
+        << "ar_EG"
+        << "-1"
         << "\u061c-\u0661" << Unit::Newtons << 2 << "\u061c-\u0661 newtons";
 }
 
 void TestWords::translationPicksThePluralForm()
 {
+    QFETCH(QString, locale);
+    QFETCH(QString, number);
     QFETCH(QString, shownNumber);
     QFETCH(Unit, unit);
     QFETCH(int, count);
     QFETCH(QString, spoken);
+    const sim::ShownNumber shown = shownIn(locale, number);
+    QCOMPARE(QString::fromStdString(shown.text), shownNumber);
 
     // A catalogue as Spanish has it: the singular for a count of 1, and the
     // plural for every number with decimals.
@@ -755,7 +910,7 @@ void TestWords::translationPicksThePluralForm()
         const auto& [one, other] = forms.at(text);
         return n == 1 && context == QLatin1String(a11y::kContext) ? one : other;
     };
-    QCOMPARE(QString::fromStdString(a11y::withUnit(shownNumber.toStdString(), unit, spanish)), spoken);
+    QCOMPARE(QString::fromStdString(a11y::withUnit(shown, unit, spanish)), spoken);
     QCOMPARE(asked, count);
     const bool decimals = shownNumber.contains(
         QRegularExpression(QStringLiteral("\\d[,\u066b]\\d"), QRegularExpression::UseUnicodePropertiesOption));

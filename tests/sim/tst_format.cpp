@@ -27,6 +27,8 @@ private slots:
     void localeDigits();
     void whole_data();
     void whole();
+    void shownNumberTellsWhatTheWordsNeed_data();
+    void shownNumberTellsWhatTheWordsNeed();
     void toInt16_data();
     void toInt16();
     void readCodePoint_data();
@@ -113,8 +115,8 @@ void TestFormat::localeDigits()
     QFETCH(QString, whole);
 
     const NumberFormat format(separator.toStdString(), zero.toStdString(), minus.toStdString());
-    QCOMPARE(QString::fromStdString(format.fixed2(value)), fixed);
-    QCOMPARE(QString::fromStdString(format.whole(wholeValue)), whole);
+    QCOMPARE(QString::fromStdString(format.fixed2(value).text), fixed);
+    QCOMPARE(QString::fromStdString(format.whole(wholeValue).text), whole);
 }
 
 // Guards the "#0.00" format: two decimals rounded from the stored value, a
@@ -126,7 +128,7 @@ void TestFormat::fixed2()
     QFETCH(QString, expected);
 
     const NumberFormat format(separator.toStdString());
-    QCOMPARE(QString::fromStdString(format.fixed2(value)), expected);
+    QCOMPARE(QString::fromStdString(format.fixed2(value).text), expected);
 }
 
 void TestFormat::whole_data()
@@ -147,7 +149,94 @@ void TestFormat::whole()
     QFETCH(int, value);
     QFETCH(QString, expected);
 
-    QCOMPARE(QString::fromStdString(NumberFormat(",").whole(value)), expected);
+    QCOMPARE(QString::fromStdString(NumberFormat(",").whole(value).text), expected);
+}
+
+void TestFormat::shownNumberTellsWhatTheWordsNeed_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("zero");
+    QTest::addColumn<QString>("minus");
+    /// A number with two decimals, or else a whole one, as the forces and
+    /// the sliders' boxes show them.
+    QTest::addColumn<bool>("twoDecimals");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("whole");
+    QTest::addColumn<bool>("decimals");
+    QTest::addColumn<bool>("showsZero");
+    QTest::addColumn<QString>("withoutSign");
+
+    const QString arabicMinus = QStringLiteral("\u061c-");
+    QTest::newRow("a force") << "."
+                             << "0"
+                             << "-" << true << 34.6836 << 34 << true << false << "34.68";
+    QTest::newRow("one newton with decimals") << "."
+                                              << "0"
+                                              << "-" << true << 1.0 << 1 << true << false << "1.00";
+    QTest::newRow("a hundredth is no zero") << ","
+                                            << "0"
+                                            << "-" << true << 0.01 << 0 << true << false << "0,01";
+    QTest::newRow("a negative acceleration: the size is the whole part")
+        << "."
+        << "0"
+        << "-" << true << -2.3077 << 2 << true << false << "2.31";
+    QTest::newRow("negative below one") << ","
+                                        << "0"
+                                        << "-" << true << -0.5 << 0 << true << false << "0,50";
+    QTest::newRow("rounds to zero without a sign") << "."
+                                                   << "0"
+                                                   << "-" << true << -0.001 << 0 << true << true << "0.00";
+    QTest::newRow("Arabic, negative: the sign of two characters goes whole")
+        << "\u066b"
+        << "\u0660" << arabicMinus << true << -2.3077 << 2 << true << false << "\u0662\u066b\u0663\u0661";
+    QTest::newRow("Arabic decimals that show one")
+        << "\u066b"
+        << "\u0660" << arabicMinus << true << 1.0 << 1 << true << false << "\u0661\u066b\u0660\u0660";
+    QTest::newRow("a mass") << "."
+                            << "0"
+                            << "-" << false << 5.0 << 5 << false << false << "5";
+    QTest::newRow("no mass") << "."
+                             << "0"
+                             << "-" << false << 0.0 << 0 << false << true << "0";
+    QTest::newRow("ten in Arabic-Indic digits")
+        << "\u066b"
+        << "\u0660" << arabicMinus << false << 10.0 << 10 << false << false << "\u0661\u0660";
+    QTest::newRow("ninety in Persian digits")
+        << "\u066b"
+        << "\u06f0" << arabicMinus << false << 90.0 << 90 << false << false << "\u06f9\u06f0";
+    QTest::newRow("a whole number with a sign")
+        << "\u066b"
+        << "\u0660" << arabicMinus << false << -1.0 << 1 << false << false << "\u0661";
+}
+
+// Guards what the words read of a number instead of reading its text back:
+// its whole part in any digits, whether it shows decimals, where its sign
+// ends and whether it shows as zero.
+void TestFormat::shownNumberTellsWhatTheWordsNeed()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, zero);
+    QFETCH(QString, minus);
+    QFETCH(bool, twoDecimals);
+    QFETCH(double, value);
+    QFETCH(int, whole);
+    QFETCH(bool, decimals);
+    QFETCH(bool, showsZero);
+    QFETCH(QString, withoutSign);
+
+    const NumberFormat format(separator.toStdString(), zero.toStdString(), minus.toStdString());
+    const sim::ShownNumber shown = twoDecimals ? format.fixed2(value) : format.whole(int(value));
+    QCOMPARE(shown.whole, whole);
+    QCOMPARE(shown.decimals, decimals);
+    QCOMPARE(shown.zero, showsZero);
+    const bool signed_ = value < 0 && !showsZero;
+    QCOMPARE(shown.signLength, signed_ ? minus.toStdString().size() : std::size_t{0});
+    QCOMPARE(QString::fromStdString(shown.text), (signed_ ? minus : QString()) + withoutSign);
+    const sim::ShownNumber size = shown.withoutSign();
+    QCOMPARE(QString::fromStdString(size.text), withoutSign);
+    QCOMPARE(size.signLength, std::size_t{0});
+    QCOMPARE(size.whole, whole);
+    QCOMPARE(size.decimals, decimals);
 }
 
 void TestFormat::toInt16_data()
