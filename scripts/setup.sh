@@ -10,12 +10,13 @@
 #   setup.sh run    what building and running the program needs (run.sh)
 #   setup.sh test   that, and what the tests need as well (test.sh)
 #   setup.sh windows   what the Windows build and its tests under Wine need (windows.sh)
+#   setup.sh web   what the web build and its tests in Node and Chromium need (web.sh)
 set -eu
 
 case "${1:-}" in
-    run|test|windows) ;;
+    run|test|windows|web) ;;
     *)
-        echo "usage: $0 run|test|windows" >&2
+        echo "usage: $0 run|test|windows|web" >&2
         exit 2 ;;
 esac
 
@@ -69,6 +70,19 @@ if [ "$1" = windows ]; then
     # The tests under Wine, its offscreen fonts (Liberation and DejaVu), and a
     # virtual X display with xdotool for the real window; NSIS for the installer.
     packages="$packages wine64 wine fonts-dejavu-core xvfb xdotool nsis"
+fi
+
+if [ "$1" = web ]; then
+    # Qt for the web from Debian's source package (apt-get source unpacks it
+    # with dpkg-dev), built with Debian's emscripten (which brings its clang,
+    # lld, binaryen and Node) and Ninja, and timed.
+    packages="$packages dpkg-dev emscripten ninja-build time"
+    # The tests: the simulation's under Node (emscripten's own), the page in
+    # headless Chromium driven through WebDriver, its picture read with
+    # Python's imaging library and NumPy, and the Linux window's picture to
+    # compare it with, taken on a virtual X display (ImageMagick's import).
+    packages="$packages chromium chromium-driver python3-selenium python3-pil python3-numpy"
+    packages="$packages xvfb xauth xdotool imagemagick"
 fi
 
 missing=""

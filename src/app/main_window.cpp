@@ -78,7 +78,7 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
     area.title->setLineWidth(1);
     area.title->setAutoFillBackground(true);
 
-    const Driven status(sim::Caption::lblStatus);
+    constexpr Driven status(sim::Caption::lblStatus);
     area.status = new StatusLine(nameOf(status), client);
     place(area.status, status);
     styleValueBox(area.status, kLightYellow);
@@ -89,14 +89,14 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
 
     area.acceleration = buildAccelerationRow(client);
 
-    const Driven start(sim::Lockable::cmdStart);
+    constexpr Driven start(sim::Lockable::cmdStart);
     area.start = new QPushButton(nameOf(start), client);
     area.start->setAccessibleName(spokenNameOf(start));
     place(area.start, start);
     area.start->setFont(scene::boldFont());
     controls_.attach(start.control, area.start);
 
-    const Named picture("Picture1");
+    constexpr Named picture("Picture1");
     picture_ = new scene::PictureBox(scene_, client);
     place(picture_, picture);
     picture_->setAccessibleName(nameOf(picture));
@@ -106,7 +106,7 @@ VuvaVedIzo1::ClientArea VuvaVedIzo1::buildControls()
     area.frameM2 = buildMassFrame(client, 1);
 
     // Lies over the drawing area's top left corner, its top right from right to left.
-    const Named reset("Reset");
+    constexpr Named reset("Reset");
     area.reset = new QPushButton(nameOf(reset), client);
     area.reset->setAccessibleName(spokenNameOf(reset));
     place(area.reset, reset);
@@ -146,20 +146,26 @@ void VuvaVedIzo1::wireHandlers(const ClientArea& area)
             [this] { run(&sim::Simulation::Reset_Click, [this] { narrator_.reset(); }); });
     connect(controls_.timer(), &QTimer::timeout, this,
             [this] { run(&sim::Simulation::tmrDeltT_Timer, [this] { narrator_.ticked(); }); });
-    for (const auto& [slider, handler] : std::initializer_list<std::pair<sim::Slider, Handler>>{
+    // Named copies rather than structured bindings, which the web build's
+    // compiler, clang 14, cannot capture.
+    for (const auto& entry : std::initializer_list<std::pair<sim::Slider, Handler>>{
              {sim::Slider::hscM1, &sim::Simulation::hscM1_Change},
              {sim::Slider::hscAlpha, &sim::Simulation::hscAlpha_Change},
              {sim::Slider::hscM2, &sim::Simulation::hscm2_Change},
              {sim::Slider::hscBeta, &sim::Simulation::hscBeta_Change}}) {
+        const sim::Slider slider = entry.first;
+        const Handler handler = entry.second;
         connect(controls_.slider(slider), &QAbstractSlider::valueChanged, this,
                 [this, slider, handler] { run(handler, [this, slider] { narrator_.sliderMoved(slider); }); });
     }
     // toggled, not clicked: Space, a mouse click and the Toggle action of a
     // screen reader or switch access all toggle the box, and only a click
     // emits clicked.
-    for (const auto& [box, handler] : std::initializer_list<std::pair<sim::CheckBox, Handler>>{
+    for (const auto& entry : std::initializer_list<std::pair<sim::CheckBox, Handler>>{
              {sim::CheckBox::chkForces, &sim::Simulation::chkForces_Click},
              {sim::CheckBox::chkLabels, &sim::Simulation::chkLabels_Click}}) {
+        const sim::CheckBox box = entry.first;
+        const Handler handler = entry.second;
         connect(controls_.checkBox(box), &QCheckBox::toggled, this,
                 [this, box, handler] { run(handler, [this, box] { narrator_.drawingChanged(box); }); });
     }
@@ -191,7 +197,7 @@ VuvaVedIzo1::AccelerationRow VuvaVedIzo1::buildAccelerationRow(QWidget* client)
 {
     AccelerationRow row;
     row.caption = makeCaption(client, "Label4", tr("Acceleration ="), Look::Bold);
-    const Driven value(sim::Caption::lblAccel);
+    constexpr Driven value(sim::Caption::lblAccel);
     row.value = makeValueBox(client, value, kLightCyan);
     attach(value.control, row.value);
     row.unit = makeCaption(client, "Label5", symbolOf(row.value->unit()), Look::Bold, Qt::AlignLeft | Qt::AlignVCenter);
@@ -241,7 +247,7 @@ void VuvaVedIzo1::attach(sim::Caption caption, ValueBox* box)
 
 QGroupBox* VuvaVedIzo1::buildForcesFrame(QWidget* client)
 {
-    const Named forces("Frame3");
+    constexpr Named forces("Frame3");
     auto* frame = new QGroupBox(nameOf(forces), client);
     place(frame, forces);
     frame->setFont(scene::boldFont());

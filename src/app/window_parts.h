@@ -64,13 +64,17 @@ private:
 };
 
 /// A control that a listener meets: placed, and named by its row of control
-/// words, which it must have to build.
-struct Named : Placed {
-    consteval Named(const char* objectName) : Placed(objectName), words(&a11y::controlWords(name)) {}
+/// words, which it must have to build. It holds its place rather than being
+/// derived from Placed: clang 14, the web build's compiler, crashes on a
+/// temporary that a consteval constructor of a derived class makes.
+struct Named {
+    consteval Named(const char* objectName) : placed(objectName), words(&a11y::controlWords(placed.name)) {}
     template <typename Control>
     requires std::is_enum_v<Control>
-    consteval Named(Control control) : Placed(control), words(&a11y::controlWords(name)) {}
+    consteval Named(Control control) : placed(control), words(&a11y::controlWords(placed.name)) {}
+    constexpr operator const Placed&() const { return placed; }
 
+    Placed placed;
     const a11y::ControlWords* words;
 };
 

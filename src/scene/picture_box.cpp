@@ -14,9 +14,9 @@
 #include <QToolTip>
 #include <array>
 #include <cmath>
-#include <ranges>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace slantor::scene {
 
@@ -164,8 +164,11 @@ const QStaticText& PictureBox::laidOut(const LabelElement& label, const QFont& f
 
 const LabelElement* PictureBox::labelAt(QPointF position) const
 {
-    for (const ElementRef& element : model_.paintingOrder() | std::views::reverse) {
-        const auto* const* label = std::get_if<const LabelElement*>(&element);
+    // The topmost first. (Reverse iterators rather than std::views::reverse,
+    // which the C++ library of the web build's compiler lacks.)
+    const std::vector<ElementRef> order = model_.paintingOrder();
+    for (auto element = order.rbegin(); element != order.rend(); ++element) {
+        const auto* const* label = std::get_if<const LabelElement*>(&*element);
         if (label == nullptr || !(*label)->visible)
             continue;
         const LabelElement& l = **label;

@@ -207,7 +207,8 @@ std::vector<ElementRef> SceneModel::paintingOrder() const
         for (const LabelRow& row : kLabels)
             ranked.emplace_back(row.z, row.member);
         // z counts from the top; paint from the bottom up.
-        std::ranges::sort(ranked, [](const auto& a, const auto& b) { return a.first > b.first; });
+        // (std::sort: the C++ library of the web build's compiler has no std::ranges::sort.)
+        std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::vector<Member> members;
         for (const auto& entry : ranked)
             members.push_back(entry.second);

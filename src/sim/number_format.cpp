@@ -4,9 +4,11 @@
 
 #include "sim/number_format.h"
 
+#include <array>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 
@@ -21,6 +23,25 @@ char32_t onlyCodePoint(std::string_view utf8)
     std::size_t at = 0;
     const std::optional<char32_t> point = readCodePoint(utf8, at);
     return point && at == utf8.size() ? *point : U'0';
+}
+
+/// `value` with two decimals in `buffer`, the exact binary value correctly
+/// rounded, as printf writes it in the C locale, whatever locale the program
+/// runs in (the locale's writing comes in later); empty if it does not fit.
+std::string_view writeFixed2(std::array<char, 32>& buffer, double value)
+{
+#ifdef __EMSCRIPTEN__
+    // The web build's C++ library has no floating-point to_chars; its C library
+    // writes the same digits, and its printf knows no locale but C.
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.2f", value);
+    return length > 0 && std::size_t(length) < buffer.size() ? std::string_view(buffer.data(), std::size_t(length))
+                                                             : std::string_view();
+#else
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
+    return error == std::errc() ? std::string_view(buffer.data(), std::size_t(end - buffer.data()))
+                                : std::string_view();
+#endif
 }
 
 std::string toUtf8(char32_t point)
@@ -115,13 +136,10 @@ ShownNumber NumberFormat::shown(std::string_view text) const
 ShownNumber NumberFormat::fixed2(double value) const
 {
     assert(std::isfinite(value));
-    // to_chars rounds the exact binary value correctly and ignores the C locale,
-    // so the locale's writing comes in only below.
     std::array<char, 32> buffer{};
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
-    std::string_view text = error == std::errc() ? std::string_view(buffer.data(), std::size_t(end - buffer.data()))
-                                                 : std::string_view("0.00"); // unreachable: no force exceeds 100
+    std::string_view text = writeFixed2(buffer, value);
+    if (text.empty())
+        text = "0.00"; // unreachable: no force exceeds 100
     if (text == "-0.00")
         text.remove_prefix(1);
     return shown(text);

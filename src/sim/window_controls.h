@@ -22,6 +22,10 @@ struct NamedControl {
     Control control;
     std::string_view objectName;
 };
+// Written out for clang 14, the web build's compiler, which deduces no
+// aggregate's template arguments by itself.
+template <typename Control>
+NamedControl(Control, const char*) -> NamedControl<Control>;
 
 // Each kind of control has one table, in the order of its enum: a control's
 // objectName is written here and nowhere else, and the number of rows is the

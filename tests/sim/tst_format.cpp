@@ -51,6 +51,11 @@ void TestFormat::fixed2_data()
     QTest::newRow("zero") << "." << 0.0 << "0.00";
     QTest::newRow("single-precision 60 degrees rounds down, not up") << "." << 4.9049998 << "4.90";
     QTest::newRow("rounds up at the third decimal") << "." << 34.6836 << "34.68";
+    // The stored binary value decides, as printf rounds it: 2.675 is stored
+    // just below the half, and an exact half goes to the even hundredth.
+    QTest::newRow("stored just below the half rounds down") << "." << 2.675 << "2.67";
+    QTest::newRow("exact half rounds down to even") << "." << 0.125 << "0.12";
+    QTest::newRow("exact half rounds up to even") << "." << 0.375 << "0.38";
     QTest::newRow("negative acceleration") << "." << -2.3077 << "-2.31";
     QTest::newRow("negative zero") << "." << -0.0 << "0.00";
     QTest::newRow("tiny negative force at 90 degrees") << "." << -2.1e-6 << "0.00";

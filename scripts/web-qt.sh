@@ -1,0 +1,151 @@
+#!/bin/sh
+# Builds Qt's qtbase for the web (wasm-emscripten) with Debian's emscripten,
+# from Debian's own qt6-base source package, the same version as the
+# qt6-base-dev installed here, whose moc, rcc and uic serve as the host tools
+# (QT_HOST_PATH=/usr). Static and single-threaded, as Qt's web platform is
+# without SharedArrayBuffer, optimized for size, and with only what Slantor and
+# its tests need: Core, Gui, Widgets and Test (and OpenGL, through which the
+# web platform draws every window with WebGL).
+#
+# The result goes to a cache outside the repository and is reused by later
+# runs: $SLANTOR_WEB_CACHE, by default ~/.cache/slantor-web. A finished build
+# holds qt-build-info.txt (the source package's version, the compiler, every
+# configure option and the build's times and size) and emsdk/, the folder
+# shaped like an emsdk install that Qt's CMake looks for in $EMSDK, made of
+# links to Debian's emscripten. Its progress goes to standard error; standard
+# output gets the Qt folder alone, for the caller.
+#
+# Needs the packages web.sh installs: emscripten, dpkg-dev, cmake,
+# ninja-build, time, qt6-base-dev.
+set -eu
+# The Qt folder goes to the caller on descriptor 3; everything else to
+# standard error, never through a reopened /dev/stderr, which would truncate
+# a log file that standard error is written to.
+exec 3>&1 1>&2
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cache=${SLANTOR_WEB_CACHE:-$HOME/.cache/slantor-web}
+jobs=$(nproc)
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%+*}
+emscripten=$(dpkg-query -W -f='${Version}' emscripten)
+
+# Everything left out is something Slantor does not use. The web platform
+# has no threads without SharedArrayBuffer (and the cross-origin headers a
+# server would have to send for it), and draws through OpenGL ES (WebGL),
+# which therefore stays.
+set -- \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF \
+    -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+    -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF \
+    -DFEATURE_optimize_size=ON \
+    -DFEATURE_thread=OFF \
+    -DFEATURE_pkg_config=OFF \
+    -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_testlib=ON \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_fontconfig=OFF \
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_png=ON \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+    -DFEATURE_system_doubleconversion=OFF
+options="$*"
+
+# The cache is keyed by the source version, the options and the compiler, so
+# that a change to any of them builds afresh beside the old one.
+key=$(echo "$version $emscripten $options" | sha256sum | cut -c1-12)
+prefix=$cache/qt-$upstream-wasm-$key
+info=$prefix/qt-build-info.txt
+
+if [ -f "$info" ]; then
+    echo "Qt for the web: reusing $prefix"
+    echo "$prefix" >&3
+    exit 0
+fi
+
+work=$cache/work-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+cd "$work"
+
+# Qt's CMake finds emscripten through $EMSDK as an emsdk install lays it out:
+# $EMSDK/.emscripten names the compiler's folder relative to $EMSDK, where it
+# runs emcc and finds cmake/Modules/Platform/Emscripten.cmake. Debian's
+# emscripten lives in /usr/share/emscripten with its programs in /usr/bin, so
+# the folder is made of links to them; it stays with the Qt it builds, for the
+# programs built against that Qt.
+emsdk=$prefix/emsdk
+mkdir -p "$emsdk/upstream/emscripten"
+for file in /usr/share/emscripten/* /usr/share/emscripten/.emscripten; do
+    ln -s "$file" "$emsdk/upstream/emscripten/"
+done
+for program in emcc em++ emar emranlib emcmake emconfigure emmake em-config emsize emnm; do
+    [ ! -e "/usr/bin/$program" ] || ln -sf "/usr/bin/$program" "$emsdk/upstream/emscripten/$program"
+done
+echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" > "$emsdk/.emscripten"
+export EMSDK="$emsdk"
+# Debian's emcc runs "${EMSDK_PYTHON:-python3}", whichever python3 comes first
+# on PATH: Debian's own is the one its modules are installed for.
+export EMSDK_PYTHON=/usr/bin/python3
+# Emscripten's optimizer runs under the machine's Node with Debian's acorn,
+# which a Node not built by Debian does not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# The source, through private sources lists with a deb-src entry for each deb
+# entry of the system's apt (deb-src-sources.sh); the system's own lists are
+# untouched.
+mkdir -p apt/lists/partial apt/cache/archives/partial
+"$repo/scripts/deb-src-sources.sh" "$work/apt"
+# apt fetches as the unprivileged _apt user where it can; the folder is ours.
+chmod -R a+rwX apt
+aptopts="-o Dir::Etc::sourcelist=$work/apt/sources.list -o Dir::Etc::sourceparts=$work/apt/sources.list.d \
+ -o Dir::State::Lists=$work/apt/lists -o Dir::Cache=$work/apt/cache -o APT::Get::List-Cleanup=0"
+start=$(date +%s)
+# shellcheck disable=SC2086 # the options are words
+apt-get $aptopts update
+mkdir src
+chmod a+rwx src
+# shellcheck disable=SC2086
+(cd src && apt-get $aptopts source "qt6-base=$version")
+source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
+fetched=$(($(date +%s) - start))
+
+start=$(date +%s)
+cmake -G Ninja -S "$source_dir" -B "$work/build" \
+    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "$@" > "$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log" >&2; exit 1; }
+configured=$(($(date +%s) - start))
+echo "Qt for the web: configured in $configured s"
+
+start=$(date +%s)
+/usr/bin/time -o "$work/build.time" -f '%e s wall, %U s user, %S s system, %M KiB peak' \
+    cmake --build "$work/build" -j "$jobs" > "$work/build.log" 2>&1 \
+    || { tail -n 60 "$work/build.log" >&2; exit 1; }
+built=$(($(date +%s) - start))
+cmake --install "$work/build" > "$work/install.log" 2>&1 \
+    || { tail -n 60 "$work/install.log" >&2; exit 1; }
+echo "Qt for the web: built in $built s ($(cat "$work/build.time"))"
+
+size=$(du -sm --exclude=emsdk "$prefix" | cut -f1)
+{
+    echo "qtbase $upstream for wasm-emscripten, static, single-threaded, from Debian's qt6-base $version"
+    echo "compiler: $(emcc --version | head -n 1) (Debian's emscripten $emscripten)"
+    echo "options: $options"
+    echo "source fetched and unpacked: $fetched s"
+    echo "configure: $configured s"
+    echo "build: $(cat "$work/build.time") with $jobs jobs"
+    echo "installed: $size MiB"
+} > "$info.part"
+mv "$info.part" "$info"
+cp "$work/configure.log" "$prefix/qt-configure.log"
+cat "$info"
+cd "$cache"
+rm -rf "$work"
+echo "$prefix" >&3
