@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds Qt's qtbase for the web (wasm-emscripten) with Debian's emscripten,
 # from Debian's own qt6-base source package, the same version as the
 # qt6-base-dev installed here, whose moc, rcc and uic serve as the host tools

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds Slantor for the web on Debian 12 and tests it under Node and in
 # headless Chromium: installs what is missing (as root; as another user it
 # prints the install line and stops), builds Qt for the web once or reuses it

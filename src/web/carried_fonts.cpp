@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: The Slantor developers
+//
+// SPDX-License-Identifier: MIT
+
 // The fonts the window is laid out with, carried in the page: in the browser
 // Qt reaches none of the system's fonts, only those built into the program.
 #include <QCoreApplication>

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 """What the page's tests share: a local server for the page's folder, Debian's
 Chromium headless under its WebDriver, and the search for a picture of the
 window inside a screenshot of the page."""

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 """The page in headless Chromium shows Slantor's window as Linux draws it.
 
 check_page.py <Linux window's picture> <page folder> <output folder>

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: The Slantor developers
+#
+# SPDX-License-Identifier: MIT
+
 # Takes the Linux window's picture on the current X display and has
 # check_page.py compare the page's window in headless Chromium with it.
 #
