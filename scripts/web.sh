@@ -34,8 +34,10 @@ qt=$(./scripts/web-qt.sh)
 stage "Qt for the web"
 
 dir=build-web
-cmake -G Ninja -S . -B "$dir/linux" -DCMAKE_BUILD_TYPE=Release -DSLANTOR_WERROR=ON -DBUILD_TESTING=OFF
-cmake --build "$dir/linux" --target slantor -j "$(nproc)"
+# With the simulation's sweep and random run, whose digests the web build's
+# must equal (web-sim-digests).
+cmake -G Ninja -S . -B "$dir/linux" -DCMAKE_BUILD_TYPE=Release -DSLANTOR_WERROR=ON -DBUILD_TESTING=ON
+cmake --build "$dir/linux" --target slantor sim-sweep sim-random -j "$(nproc)"
 stage "the Linux program"
 
 # Qt's CMake finds emscripten through the emsdk-shaped folder web-qt.sh made;
@@ -49,7 +51,8 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 "$qt/bin/qt-cmake" -G Ninja -S . -B "$dir" \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DSLANTOR_WERROR=ON -DBUILD_TESTING=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
-    -DSLANTOR_WEB_LINUX_PROGRAM="$top/$dir/linux/src/app/slantor"
+    -DSLANTOR_WEB_LINUX_PROGRAM="$top/$dir/linux/src/app/slantor" \
+    -DSLANTOR_WEB_LINUX_SIM_TESTS="$top/$dir/linux/tests/sim"
 cmake --build "$dir" -j "$(nproc)"
 stage "web build of Slantor and its tests"
 for file in "$dir"/src/app/slantor.wasm "$dir"/src/app/slantor.js; do

@@ -11,6 +11,7 @@
 // The run is seeded; the seed is printed at the start and with any failure.
 // `--seed N` repeats a run, `--events N` sets its length.
 #include "checked_session.h"
+#include "scene_digest.h"
 
 #include <QTest>
 
@@ -104,6 +105,7 @@ void TestRandom::randomEvents()
     long ignored = 0;
     long motionsStarted = 0;
     long motionsFinished = 0;
+    SceneDigest digest;
     for (long n = 0; n < events_; ++n) {
         Event e;
         const Shares& shares = session.phase() == CheckedSession::Phase::Moving ? kWhileMoving : kAtRest;
@@ -160,6 +162,7 @@ void TestRandom::randomEvents()
         if (wasMoving && session.phase() == CheckedSession::Phase::Finished)
             ++motionsFinished;
 
+        digest.add(session.w);
         const std::string fault = session.violation();
         if (!fault.empty()) {
             std::string message = "seed " + std::to_string(seed_) + ", event " + std::to_string(n) + " (" +
@@ -173,6 +176,7 @@ void TestRandom::randomEvents()
                 "%ld Resets; %ld ignored by locked or idle controls; %ld motions started, %ld ran to their end\n",
                 events_, seed_, counts[0], counts[1], counts[2], counts[3], counts[4], ignored, motionsStarted,
                 motionsFinished);
+    digest.print(("of the random events of seed " + std::to_string(seed_)).c_str());
     // A run that never finished a motion would have left most of the states
     // above unvisited.
     QVERIFY(events_ < 10000 || motionsFinished > 0);

@@ -10,6 +10,7 @@
 // `--full` visits all 1,002,001 states and all 43,681 motions; without it (the
 // sanitized build) a fixed sample covers every end of every slider.
 #include "checked_session.h"
+#include "scene_digest.h"
 #include "sim_checks.h"
 
 #include <QElapsedTimer>
@@ -134,6 +135,7 @@ void TestSweep::everyState()
 
     std::vector<bool> visited(kAllStates, false);
     std::size_t distinct = 0;
+    SceneDigest digest;
     std::string fault;
     QElapsedTimer clock;
     clock.start();
@@ -147,6 +149,7 @@ void TestSweep::everyState()
             fault = "at " + session.inputs() + ": " + fault;
             return false;
         }
+        digest.add(session.w);
         const std::size_t index = stateIndex(session.w);
         if (!visited[index]) {
             visited[index] = true;
@@ -158,6 +161,7 @@ void TestSweep::everyState()
 
     const std::size_t expected = 11 * 11 * angles.size() * angles.size();
     QCOMPARE(distinct, expected);
+    digest.print(full_ ? "of every state" : "of the sampled states");
     qInfo("%zu states checked in %lld ms", distinct, static_cast<long long>(clock.elapsed()));
 }
 
@@ -192,6 +196,7 @@ void TestSweep::motionFromEveryFifthDegree()
     int atRest = 0;
     int longest = 0;
     double smallestMoving = 1e9;
+    SceneDigest digest;
     QElapsedTimer clock;
     clock.start();
     for (const std::array<int, 4>& state : states) {
@@ -201,6 +206,7 @@ void TestSweep::motionFromEveryFifthDegree()
         QVERIFY2(fault.empty(), (session.inputs() + ": " + fault).c_str());
 
         QVERIFY(session.pressStart());
+        digest.add(session.w);
         fault = session.violation();
         QVERIFY2(fault.empty(), (session.inputs() + ", Start: " + fault).c_str());
         if (session.phase() == CheckedSession::Phase::Ready) {
@@ -210,6 +216,7 @@ void TestSweep::motionFromEveryFifthDegree()
         ++motions;
         smallestMoving = std::min(smallestMoving, std::abs(session.motionAccel()));
         while (session.tick()) {
+            digest.add(session.w);
             fault = session.violation();
             QVERIFY2(fault.empty(),
                      (session.inputs() + ", tick " + std::to_string(session.motionTicks()) + ": " + fault).c_str());
@@ -220,10 +227,12 @@ void TestSweep::motionFromEveryFifthDegree()
         longest = std::max(longest, session.motionTicks());
 
         session.pressReset();
+        digest.add(session.w);
         fault = session.violation();
         QVERIFY2(fault.empty(), (session.inputs() + ", Reset: " + fault).c_str());
     }
     QCOMPARE(std::size_t(motions + atRest), 11 * 11 * angles.size() * angles.size());
+    digest.print(full_ ? "of the motions from every fifth degree" : "of the sampled motions");
     qInfo("%d motions and %d starts at rest in %lld ms; the longest motion took %d ticks, the smallest "
           "acceleration that moved was %.9f m/s^2",
           motions, atRest, static_cast<long long>(clock.elapsed()), longest, smallestMoving);
