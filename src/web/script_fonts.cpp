@@ -14,10 +14,11 @@
 namespace {
 
 // Has the page's slantorScriptFont() (packaging/web/slantor-languages.js.in)
-// fetch the font and keep it; returns its size in bytes, or 0 for none.
-EM_JS(int, slantorFetchScriptFont, (const char* catalogue), {
+// fetch face `index` of the font and keep it; returns its size in bytes, or 0
+// for none.
+EM_JS(int, slantorFetchScriptFont, (const char* catalogue, int index), {
     const fetch = globalThis.slantorScriptFont;
-    const bytes = fetch ? fetch(UTF8ToString(catalogue)) : null;
+    const bytes = fetch ? fetch(UTF8ToString(catalogue), index) : null;
     globalThis.slantorFetchedScriptFont = bytes;
     return bytes ? bytes.length : 0;
 });
@@ -34,13 +35,16 @@ namespace slantor::web {
 
 void addScriptFontOf(const QString& catalogue)
 {
-    const int size = slantorFetchScriptFont(catalogue.toUtf8().constData());
-    if (size == 0)
-        return;
-    QByteArray font(size, Qt::Uninitialized);
-    slantorTakeScriptFont(font.data());
-    if (QFontDatabase::addApplicationFontFromData(font) < 0)
-        qWarning() << "Slantor: the font of" << catalogue << "could not be read";
+    const QByteArray name = catalogue.toUtf8();
+    for (int index = 0;; ++index) {
+        const int size = slantorFetchScriptFont(name.constData(), index);
+        if (size == 0)
+            return;
+        QByteArray font(size, Qt::Uninitialized);
+        slantorTakeScriptFont(font.data());
+        if (QFontDatabase::addApplicationFontFromData(font) < 0)
+            qWarning() << "Slantor: face" << index << "of the font of" << catalogue << "could not be read";
+    }
 }
 
 } // namespace slantor::web

@@ -10,9 +10,9 @@ class QString;
 
 namespace slantor::web {
 
-/// Adds to Qt's font database the cut font of the script of `catalogue` (a
-/// catalogue's language, "ja", "zh_TW"), which the page's
-/// slantorScriptFont() fetches; nothing where the page has none for it.
+/// Adds to Qt's font database the faces (regular, bold) of the cut font of the
+/// script of `catalogue` (a catalogue's language, "ja", "zh_TW"), which the
+/// page's slantorScriptFont() fetches; nothing where the page has none for it.
 void addScriptFontOf(const QString& catalogue);
 
 } // namespace slantor::web
