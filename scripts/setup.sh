@@ -83,6 +83,11 @@ if [ "$1" = web ]; then
     # compare it with, taken on a virtual X display (ImageMagick's import).
     packages="$packages chromium chromium-driver python3-selenium python3-pil python3-numpy"
     packages="$packages xvfb xauth xdotool imagemagick"
+    # The scripts' fonts (the fourth column of translations/languages.txt),
+    # cut down with fonttools' pyftsubset to the glyphs the catalogues use,
+    # the page fetching each only for its language; the Linux windows in those
+    # languages, which the page is compared with, draw with them too.
+    packages="$packages fonttools fontconfig $(language_fonts "$languages" | tr '\n' ' ')"
 fi
 
 missing=""

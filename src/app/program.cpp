@@ -15,6 +15,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_WASM
+#include "web/script_fonts.h"
+#endif
+
 namespace slantor::app {
 
 namespace {
@@ -47,6 +51,9 @@ QString installCatalogues(QCoreApplication& application)
         return {};
     const QString language = own->language();
     QCoreApplication::installTranslator(own.release());
+#ifdef Q_OS_WASM
+    web::addScriptFontOf(language); // In the browser, the page fetches the script's font.
+#endif
     scene::useScriptOf(QLocale(language));
 
     // The standard buttons of Qt's own boxes, in the same language.
