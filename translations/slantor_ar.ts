@@ -528,5 +528,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>شغّل Slantor من جديد</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>أدِر الجهاز أفقيًا لترى Slantor أكبر.</translation>
+    </message>
 </context>
 </TS>

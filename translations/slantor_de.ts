@@ -488,5 +488,9 @@ Folgen Sie einfach den Anweisungen auf dem Bildschirm.</translation>
         <source>Start Slantor again</source>
         <translation>Slantor erneut starten</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Drehen Sie das Gerät quer, um Slantor größer zu sehen.</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,9 @@ Simplemente siga las instrucciones de la pantalla.</translation>
         <source>Start Slantor again</source>
         <translation>Iniciar Slantor de nuevo</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Gire el dispositivo de lado para ver Slantor más grande.</translation>
+    </message>
 </context>
 </TS>

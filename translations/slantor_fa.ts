@@ -478,5 +478,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>اجرای دوبارهٔ Slantor</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>دستگاه را افقی بچرخانید تا Slantor را بزرگ‌تر ببینید.</translation>
+    </message>
 </context>
 </TS>

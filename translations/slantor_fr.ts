@@ -488,5 +488,9 @@ Il suffit de suivre les instructions à l&apos;écran.</translation>
         <source>Start Slantor again</source>
         <translation>Relancer Slantor</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Tournez l’appareil à l’horizontale pour voir Slantor en plus grand.</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>Slantor फिर से शुरू करें</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Slantor को बड़ा देखने के लिए डिवाइस को आड़ा घुमाएँ।</translation>
+    </message>
 </context>
 </TS>

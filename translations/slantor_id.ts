@@ -478,5 +478,9 @@ Cukup ikuti petunjuk di layar.</translation>
         <source>Start Slantor again</source>
         <translation>Mulai Slantor lagi</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Putar perangkat ke posisi mendatar untuk melihat Slantor lebih besar.</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,9 @@ Basta seguire le istruzioni sullo schermo.</translation>
         <source>Start Slantor again</source>
         <translation>Avvia di nuovo Slantor</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Ruota il dispositivo in orizzontale per vedere Slantor più grande.</translation>
+    </message>
 </context>
 </TS>

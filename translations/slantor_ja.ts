@@ -478,5 +478,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>Slantor をもう一度起動</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Slantor を大きく表示するには、デバイスを横向きにしてください。</translation>
+    </message>
 </context>
 </TS>

@@ -478,5 +478,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>Slantor 다시 시작</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Slantor를 더 크게 보려면 기기를 가로로 돌리세요.</translation>
+    </message>
 </context>
 </TS>

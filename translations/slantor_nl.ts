@@ -488,5 +488,9 @@ Volg gewoon de aanwijzingen op het scherm.</translation>
         <source>Start Slantor again</source>
         <translation>Slantor opnieuw starten</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Draai het apparaat een kwartslag om Slantor groter te zien.</translation>
+    </message>
 </context>
 </TS>

@@ -498,5 +498,9 @@ Wystarczy postępować zgodnie z instrukcjami na ekranie.</translation>
         <source>Start Slantor again</source>
         <translation>Uruchom Slantora ponownie</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Obróć urządzenie poziomo, aby zobaczyć Slantora w większym rozmiarze.</translation>
+    </message>
 </context>
 </TS>

@@ -488,5 +488,9 @@ Basta seguir as instruções na tela.</translation>
         <source>Start Slantor again</source>
         <translation>Iniciar o Slantor novamente</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Gire o dispositivo na horizontal para ver o Slantor maior.</translation>
+    </message>
 </context>
 </TS>

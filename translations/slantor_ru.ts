@@ -498,5 +498,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>Запустить Slantor снова</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Поверните устройство горизонтально, чтобы увидеть Slantor крупнее.</translation>
+    </message>
 </context>
 </TS>

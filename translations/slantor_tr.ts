@@ -478,5 +478,9 @@ Ekrandaki yönergeleri izlemeniz yeterli.</translation>
         <source>Start Slantor again</source>
         <translation>Slantor&apos;u yeniden başlat</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Slantor&apos;u daha büyük görmek için cihazı yan çevirin.</translation>
+    </message>
 </context>
 </TS>

@@ -498,5 +498,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>Запустити Slantor знову</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Поверніть пристрій горизонтально, щоб побачити Slantor більшим.</translation>
+    </message>
 </context>
 </TS>

@@ -478,5 +478,9 @@ Chỉ cần làm theo hướng dẫn trên màn hình.</translation>
         <source>Start Slantor again</source>
         <translation>Khởi động lại Slantor</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Hãy xoay ngang thiết bị để xem Slantor lớn hơn.</translation>
+    </message>
 </context>
 </TS>

@@ -478,5 +478,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>重新启动 Slantor</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>将设备横过来，即可看到更大的 Slantor。</translation>
+    </message>
 </context>
 </TS>

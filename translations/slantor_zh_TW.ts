@@ -478,5 +478,9 @@ Just follow the instructions on the screen.</source>
         <source>Start Slantor again</source>
         <translation>重新啟動 Slantor</translation>
     </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>將裝置橫過來，即可看到更大的 Slantor。</translation>
+    </message>
 </context>
 </TS>

@@ -5,11 +5,12 @@
 // The page's loader: shows its own line with the progress while the program
 // loads, says what is missing without WebGL, starts the program on the canvas,
 // and shows what the program hands it (src/web/page_window.cpp): the window's
-// title and the line when Slantor has ended.
+// title and design size, the sideways hint, the line when Slantor has ended.
 "use strict";
 (function () {
     const status = document.getElementById("slantor-status");
     const canvas = document.getElementById("slantor-canvas");
+    const sideways = document.getElementById("slantor-sideways");
 
     // The page's texts in the first of the browser's languages that has
     // them (the page's own, before the program's catalogues are read).
@@ -82,13 +83,63 @@
         return bytes;
     }
 
+    // The window's design size, which the page scales down as a whole by
+    // min(1, viewport width / window width, viewport height / window height)
+    // where it does not fit: the canvas is made larger by that factor's
+    // inverse and drawn scaled by it, and the program is shown the canvas and
+    // the pointer as if unscaled.
+    const design = { width: 0, height: 0 };
+    let scale = 1;
+    const layoutRect = HTMLCanvasElement.prototype.getBoundingClientRect;
+    canvas.getBoundingClientRect = function () {
+        const rect = layoutRect.call(this);
+        return new DOMRect(rect.left, rect.top, rect.width / scale, rect.height / scale);
+    };
+    function unscale(event) {
+        if (scale === 1)
+            return;
+        const rect = layoutRect.call(canvas);
+        const points = event.changedTouches ? [...event.touches, ...event.changedTouches] : [event];
+        for (const point of new Set(points)) {
+            for (const [x, y, left, top] of [["clientX", "clientY", rect.left, rect.top]]) {
+                const atX = point[x], atY = point[y];
+                Object.defineProperty(point, x, { value: left + (atX - left) / scale, configurable: true });
+                Object.defineProperty(point, y, { value: top + (atY - top) / scale, configurable: true });
+            }
+        }
+    }
+    for (const type of ["mousedown", "mouseup", "mousemove", "wheel", "touchstart", "touchmove", "touchend", "touchcancel"])
+        window.addEventListener(type, unscale, { capture: true, passive: true });
+    function fit() {
+        const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+        const fitting = design.width > 0 ? Math.min(1, width / design.width, height / design.height) : 1;
+        const changed = fitting !== scale;
+        scale = fitting;
+        canvas.style.width = width / scale + "px";
+        canvas.style.height = height / scale + "px";
+        canvas.style.transform = scale === 1 ? "" : "scale(" + scale + ")";
+        sideways.hidden = !(scale < 0.75) || canvas.hidden;
+        return changed;
+    }
+    // Before the program's own listener, which reads the canvas's new size.
+    window.addEventListener("resize", fit);
+
     window.slantorPage = {
+        shown(width, height, hint) {
+            design.width = width;
+            design.height = height;
+            sideways.textContent = hint;
+            if (fit())
+                window.dispatchEvent(new Event("resize"));
+            requestAnimationFrame(() => window.dispatchEvent(new Event("resize")));
+        },
         setTitle(title) {
             document.title = title;
             canvas.setAttribute("aria-label", title);
         },
         ended(line, again) {
             canvas.hidden = true;
+            sideways.hidden = true;
             say(line);
             const button = document.createElement("button");
             button.type = "button";

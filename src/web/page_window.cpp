@@ -32,6 +32,9 @@ namespace {
 /// button that starts Slantor again.
 constexpr auto kEnded = QT_TRANSLATE_NOOP("slantor::web", "Slantor has ended.");
 constexpr auto kStartAgain = QT_TRANSLATE_NOOP("slantor::web", "Start Slantor again");
+/// The hint the page shows where it draws the window below three quarters of
+/// its size.
+constexpr auto kSideways = QT_TRANSLATE_NOOP("slantor::web", "Turn the device sideways to see Slantor larger.");
 
 std::string translated(const char* source)
 {
@@ -105,6 +108,8 @@ void showOnPage(QWidget& window)
     keeper->giveTitle();
     // Not show(), which the web platform turns into a full-screen window.
     window.setVisible(true);
+    // The page scales the window down as a whole where its viewport is smaller.
+    tellPage("shown", window.width(), window.height(), translated(kSideways));
     keeper->centre();
     QObject::connect(window.screen(), &QScreen::geometryChanged, keeper, [keeper] { keeper->centre(); });
 }

@@ -14,7 +14,11 @@ the loading line gone, and no error on the console. Besides: the site in
 another page's <iframe>; the single file fetching nothing (the page's
 resource timing entries); a device pixel ratio of 2, drawn with two canvas
 pixels a layout pixel; a 4K viewport; and File, Exit leaving the ended line,
-whose button starts Slantor again. The screenshots stay in the output folder.
+whose button starts Slantor again. On an upright phone (390 x 844, at device
+pixel ratios 1 and 3) the window must be shown whole, scaled down by
+min(1, viewport width / window width, viewport height / window height), with
+the hint to turn the device sideways, which shows nowhere else. The
+screenshots stay in the output folder.
 """
 
 import os
@@ -46,6 +50,7 @@ return {
     ratio: window.devicePixelRatio,
     statusHidden: status.hidden,
     statusText: status.textContent,
+    sideways: !document.getElementById("slantor-sideways").hidden,
     resources: performance.getEntriesByType("resource").map((entry) => entry.name),
     origin: location.origin,
 };
@@ -58,6 +63,8 @@ CASES = [
     ("single file", "single", 1024, 768, 1, False),
     ("device pixel ratio 2", "site", 1024, 768, 2, False),
     ("4K viewport", "site", 3840, 2160, 1, False),
+    ("upright phone", "site", 390, 844, 1, False),
+    ("upright phone at device pixel ratio 3", "single", 390, 844, 3, False),
 ]
 # The iframe's place and size on its host page.
 FRAME_LEFT, FRAME_TOP, FRAME_WIDTH, FRAME_HEIGHT = 40, 30, 900, 700
@@ -91,8 +98,18 @@ def wait_for_window(chromium, picture, ratio):
         time.sleep(0.5)
 
 
-def run_case(case, picture, build, server, host_folder, out):
+def run_case(case, full_picture, build, server, host_folder, out):
     name, form, width, height, ratio, framed = case
+    # Where the window does not fit, it is shown scaled down as a whole: the
+    # Linux window's picture scaled down as the browser scales the canvas.
+    area_width, area_height = (FRAME_WIDTH, FRAME_HEIGHT) if framed else (width, height)
+    scale = min(1, area_width / full_picture.shape[1], area_height / full_picture.shape[0])
+    picture = full_picture
+    if scale < 1:
+        size = (round(full_picture.shape[1] * scale), round(full_picture.shape[0] * scale))
+        picture = numpy.asarray(
+            Image.fromarray(full_picture.astype(numpy.uint8)).resize(size, Image.Resampling.BILINEAR), dtype=numpy.int16
+        )
     print("%s: %s, %d x %d at device pixel ratio %g%s" % (name, form, width, height, ratio, ", in an iframe" if framed else ""))
     failures = []
     chromium = browser.Browser(width, height)
@@ -125,6 +142,8 @@ def run_case(case, picture, build, server, host_folder, out):
             failures.append("the window stands at (%d, %d), not centred at (%g, %g)" % (left, top, centre_left, centre_top))
         if left < area[0] or top < area[1] or left + window_width > area[0] + area[2] or top + window_height > area[1] + area[3]:
             failures.append("the window is not inside the viewport")
+        if state["sideways"] != (scale < 0.75):
+            failures.append("the sideways hint %s at scale %.2f" % ("shows" if state["sideways"] else "is hidden", scale))
         if " - Slantor." not in state["title"]:
             failures.append("the page's title is %r, not the window's" % state["title"])
         # document.title reads the title with its runs of spaces as one.
@@ -132,7 +151,7 @@ def run_case(case, picture, build, server, host_folder, out):
             failures.append("the canvas is named %r, not with the title %r" % (state["label"], state["title"]))
         if not state["statusHidden"]:
             failures.append("the loading line still shows: %r" % state["statusText"])
-        if state["backing"] != [round(state["layout"][0] * ratio), round(state["layout"][1] * ratio)]:
+        if scale == 1 and state["backing"] != [round(state["layout"][0] * ratio), round(state["layout"][1] * ratio)]:
             failures.append("the canvas has %s pixels for %s layout pixels at ratio %g" % (state["backing"], state["layout"], ratio))
         if form == "single":
             if state["resources"]:
