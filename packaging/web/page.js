@@ -87,7 +87,7 @@
     // min(1, viewport width / window width, viewport height / window height)
     // where it does not fit: the canvas is made larger by that factor's
     // inverse and drawn scaled by it, and the program is shown the canvas and
-    // the pointer as if unscaled.
+    // touches as if unscaled.
     const design = { width: 0, height: 0 };
     let scale = 1;
     const layoutRect = HTMLCanvasElement.prototype.getBoundingClientRect;
@@ -95,20 +95,20 @@
         const rect = layoutRect.call(this);
         return new DOMRect(rect.left, rect.top, rect.width / scale, rect.height / scale);
     };
+    // The mouse reaches the program at its place in the canvas's own
+    // coordinates already; a touch by its place in the viewport, which is
+    // mapped back here before the program's listeners read it.
     function unscale(event) {
         if (scale === 1)
             return;
         const rect = layoutRect.call(canvas);
-        const points = event.changedTouches ? [...event.touches, ...event.changedTouches] : [event];
-        for (const point of new Set(points)) {
-            for (const [x, y, left, top] of [["clientX", "clientY", rect.left, rect.top]]) {
-                const atX = point[x], atY = point[y];
-                Object.defineProperty(point, x, { value: left + (atX - left) / scale, configurable: true });
-                Object.defineProperty(point, y, { value: top + (atY - top) / scale, configurable: true });
-            }
+        for (const point of new Set([...event.touches, ...event.changedTouches])) {
+            const x = point.clientX, y = point.clientY;
+            Object.defineProperty(point, "clientX", { value: rect.left + (x - rect.left) / scale });
+            Object.defineProperty(point, "clientY", { value: rect.top + (y - rect.top) / scale });
         }
     }
-    for (const type of ["mousedown", "mouseup", "mousemove", "wheel", "touchstart", "touchmove", "touchend", "touchcancel"])
+    for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"])
         window.addEventListener(type, unscale, { capture: true, passive: true });
     function fit() {
         const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;

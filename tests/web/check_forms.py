@@ -14,10 +14,12 @@ the loading line gone, and no error on the console. Besides: the site in
 another page's <iframe>; the single file fetching nothing (the page's
 resource timing entries); a device pixel ratio of 2, drawn with two canvas
 pixels a layout pixel; a 4K viewport; and File, Exit leaving the ended line,
-whose button starts Slantor again. On an upright phone (390 x 844, at device
+whose button starts Slantor again, and Alt+S pressing Start once a Help box
+has closed. On an upright phone (390 x 844, at device
 pixel ratios 1 and 3) the window must be shown whole, scaled down by
 min(1, viewport width / window width, viewport height / window height), with
-the hint to turn the device sideways, which shows nowhere else. The
+the hint to turn the device sideways, which shows nowhere else, and a tap
+on its Start pressing it. The
 screenshots stay in the output folder.
 """
 
@@ -215,6 +217,89 @@ def exit_and_start_again(picture, server, out):
     return failures
 
 
+# The Start button's centre and the acceleration's box (left, top, width,
+# height) in the Linux window's picture, in its pixels: with the start-up's
+# equal masses and angles Start moves nothing, but writes 0.00 in the box.
+START_BUTTON = (562, 418)
+ACCELERATION_BOX = (131, 62, 46, 20)
+
+
+def acceleration_written(chromium, picture, left, top, scale, act):
+    """Whether the acceleration's box differs from the start-up picture's once
+    act() has run: Start has been pressed."""
+    act()
+    time.sleep(1.5)
+    shot = chromium.screenshot()
+    box = [round(value * scale) for value in ACCELERATION_BOX]
+    shown = shot[top + box[1] : top + box[1] + box[3], left + box[0] : left + box[0] + box[2]]
+    before = picture[box[1] : box[1] + box[3], box[0] : box[0] + box[2]]
+    share = browser.differing(shown, before)
+    print("  after it: %.0f %% of the acceleration box's pixels differ from the start-up picture" % (100 * share))
+    return share > 0.05
+
+
+def start_on_a_phone(picture, server, out):
+    """On an upright phone a click on the scaled window's Start presses it: the page hands the program the pointer as if unscaled."""
+    print("Start tapped on the scaled window: site, 390 x 844")
+    chromium = browser.Browser(390, 844)
+    try:
+        chromium.driver.get(server.url("site/index.html"))
+        scale = min(1, 390 / picture.shape[1], 844 / picture.shape[0])
+        size = (round(picture.shape[1] * scale), round(picture.shape[0] * scale))
+        small = numpy.asarray(
+            Image.fromarray(picture.astype(numpy.uint8)).resize(size, Image.Resampling.BILINEAR), dtype=numpy.int16
+        )
+        _, agrees, left, top = wait_for_window(chromium, small, 1)
+        if not agrees:
+            return ["no screenshot shows the scaled window"]
+        x, y = left + START_BUTTON[0] * scale, top + START_BUTTON[1] * scale
+        chromium.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+
+        def tap():
+            chromium.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+            time.sleep(0.1)
+            chromium.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+        if not acceleration_written(chromium, small, left, top, scale, tap):
+            return ["a tap on Start in the scaled window does not press it"]
+        return []
+    finally:
+        chromium.close()
+
+
+def keyboard_after_help(picture, server, out):
+    """After the Help box closes, the keyboard is the window's again: Alt+S
+    presses Start."""
+    print("Help, Content, then Alt+S: site, 1024 x 768")
+    chromium = browser.Browser(1024, 768)
+    try:
+        chromium.driver.get(server.url("site/index.html"))
+        _, agrees, left, top = wait_for_window(chromium, picture, 1)
+        if not agrees:
+            return ["no screenshot shows the window"]
+        canvas = chromium.driver.find_element(By.ID, "slantor-canvas")
+        ActionChains(chromium.driver).move_to_element_with_offset(canvas, left + 49 - 512, top + 9 - 384).click().perform()
+        time.sleep(0.5)
+        ActionChains(chromium.driver).send_keys("c").perform()
+        time.sleep(1)
+        shot = chromium.screenshot()
+        Image.fromarray(shot.astype(numpy.uint8)).save(os.path.join(out, "help-box.png"))
+        height, width = picture.shape[:2]
+        if browser.differing(shot[top : top + height, left : left + width], picture) <= browser.MOST_DIFFERING:
+            return ["Help, Content shows no box"]
+        ActionChains(chromium.driver).send_keys(Keys.ENTER).perform()
+        time.sleep(1)
+
+        def start():
+            ActionChains(chromium.driver).key_down(Keys.ALT).send_keys("s").key_up(Keys.ALT).perform()
+
+        if not acceleration_written(chromium, picture, left, top, 1, start):
+            return ["Alt+S after the Help box closed does not press Start"]
+        return []
+    finally:
+        chromium.close()
+
+
 def share_away(shot, colour):
     return browser.differing(shot, numpy.broadcast_to(colour, shot.shape))
 
@@ -241,13 +326,14 @@ def main():
             for failure in failures:
                 print("  FAIL: %s" % failure)
             failed += bool(failures)
-        failures = exit_and_start_again(picture, server, out)
-        for failure in failures:
-            print("  FAIL: %s" % failure)
-        failed += bool(failures)
+        for check in (exit_and_start_again, start_on_a_phone, keyboard_after_help):
+            failures = check(picture, server, out)
+            for failure in failures:
+                print("  FAIL: %s" % failure)
+            failed += bool(failures)
     finally:
         server.close()
-    print("%d of %d cases failed (screenshots in %s)" % (failed, len(CASES) + 1, out))
+    print("%d of %d cases failed (screenshots in %s)" % (failed, len(CASES) + 3, out))
     return 1 if failed else 0
 
 
