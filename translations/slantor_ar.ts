@@ -510,4 +510,27 @@ Just follow the instructions on the screen.</source>
         <translation>أرحب بأي تعليقات أو اقتراحات. يُرجى الكتابة إلى العنوان أعلاه أو المراسلة بالبريد الإلكتروني على:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>جارٍ تحميل Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>يحتاج Slantor إلى WebGL الذي لا يوفّره هذا المتصفح: شغّل تسريع العتاد فيه، أو افتح Slantor في متصفح آخر.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>انتهى Slantor.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>شغّل Slantor من جديد</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>أدِر الجهاز أفقيًا لترى Slantor أكبر.</translation>
+    </message>
+</context>
 </TS>

@@ -470,4 +470,27 @@ Folgen Sie einfach den Anweisungen auf dem Bildschirm.</translation>
         <translation>Kommentare und Vorschläge sind willkommen. Bitte schreiben Sie an die obige Adresse oder per E-Mail an:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Slantor wird geladen…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor braucht WebGL, das dieser Browser nicht bietet: Schalten Sie seine Hardwarebeschleunigung ein oder öffnen Sie Slantor in einem anderen Browser.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor wurde beendet.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Slantor erneut starten</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Drehen Sie das Gerät quer, um Slantor größer zu sehen.</translation>
+    </message>
+</context>
 </TS>

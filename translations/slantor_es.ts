@@ -470,4 +470,27 @@ Simplemente siga las instrucciones de la pantalla.</translation>
         <translation>Cualquier comentario o sugerencia es bienvenido. Por favor, escriba a la dirección anterior o por correo electrónico a:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Cargando Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor necesita WebGL, que este navegador no ofrece: active su aceleración por hardware o abra Slantor en otro navegador.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor ha terminado.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Iniciar Slantor de nuevo</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Gire el dispositivo de lado para ver Slantor más grande.</translation>
+    </message>
+</context>
 </TS>

@@ -460,4 +460,27 @@ Just follow the instructions on the screen.</source>
         <translation>از هر نظر یا پیشنهادی استقبال می‌کنم. لطفاً به نشانی بالا بنویسید یا ایمیل بفرستید به:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>در حال بارگذاری Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor به WebGL نیاز دارد که این مرورگر ندارد: شتاب‌دهی سخت‌افزاری آن را روشن کنید یا Slantor را در مرورگر دیگری باز کنید.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor پایان یافت.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>اجرای دوبارهٔ Slantor</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>دستگاه را افقی بچرخانید تا Slantor را بزرگ‌تر ببینید.</translation>
+    </message>
+</context>
 </TS>

@@ -470,4 +470,27 @@ Il suffit de suivre les instructions à l&apos;écran.</translation>
         <translation>Tous les commentaires et suggestions sont les bienvenus. Veuillez écrire à l&apos;adresse ci-dessus ou par courriel à&#xa0;:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Chargement de Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor a besoin de WebGL, que ce navigateur n’offre pas : activez son accélération matérielle ou ouvrez Slantor dans un autre navigateur.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor est terminé.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Relancer Slantor</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Tournez l’appareil à l’horizontale pour voir Slantor en plus grand.</translation>
+    </message>
+</context>
 </TS>

@@ -470,4 +470,27 @@ Just follow the instructions on the screen.</source>
         <translation>सभी टिप्पणियों और सुझावों का स्वागत है। कृपया ऊपर दिए पते पर लिखें या इस पते पर ईमेल करें:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Slantor लोड हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor को WebGL चाहिए, जो यह ब्राउज़र नहीं देता: इसका हार्डवेयर त्वरण चालू करें, या Slantor को किसी दूसरे ब्राउज़र में खोलें।</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor समाप्त हो गया है।</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Slantor फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Slantor को बड़ा देखने के लिए डिवाइस को आड़ा घुमाएँ।</translation>
+    </message>
+</context>
 </TS>

@@ -460,4 +460,27 @@ Cukup ikuti petunjuk di layar.</translation>
         <translation>Komentar dan saran apa pun sangat diterima. Silakan menulis ke alamat di atas atau kirim e-mail ke:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Memuat Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor memerlukan WebGL, yang tidak disediakan peramban ini: aktifkan akselerasi perangkat kerasnya, atau buka Slantor di peramban lain.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor telah berakhir.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Mulai Slantor lagi</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Putar perangkat ke posisi mendatar untuk melihat Slantor lebih besar.</translation>
+    </message>
+</context>
 </TS>

@@ -470,4 +470,27 @@ Basta seguire le istruzioni sullo schermo.</translation>
         <translation>Commenti e suggerimenti sono benvenuti. Scrivete all&apos;indirizzo qui sopra o per e-mail a:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Caricamento di Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor ha bisogno di WebGL, che questo browser non offre: attivane l’accelerazione hardware o apri Slantor in un altro browser.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor è terminato.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Avvia di nuovo Slantor</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Ruota il dispositivo in orizzontale per vedere Slantor più grande.</translation>
+    </message>
+</context>
 </TS>

@@ -460,4 +460,27 @@ Just follow the instructions on the screen.</source>
         <translation>ご意見・ご提案を歓迎します。上記の住所へお便りいただくか、次の宛先へ電子メールをお送りください：  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Slantor を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor には WebGL が必要ですが、このブラウザーにはありません。ハードウェア アクセラレーションをオンにするか、別のブラウザーで Slantor を開いてください。</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor は終了しました。</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Slantor をもう一度起動</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Slantor を大きく表示するには、デバイスを横向きにしてください。</translation>
+    </message>
+</context>
 </TS>

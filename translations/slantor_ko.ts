@@ -460,4 +460,27 @@ Just follow the instructions on the screen.</source>
         <translation>의견이나 제안은 언제든 환영합니다. 위 주소로 편지를 보내시거나 다음 주소로 이메일을 보내 주세요:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Slantor를 불러오는 중…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor에는 WebGL이 필요하지만 이 브라우저에는 없습니다. 하드웨어 가속을 켜거나 다른 브라우저에서 Slantor를 여세요.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor가 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Slantor 다시 시작</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Slantor를 더 크게 보려면 기기를 가로로 돌리세요.</translation>
+    </message>
+</context>
 </TS>

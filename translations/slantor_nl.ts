@@ -470,4 +470,27 @@ Volg gewoon de aanwijzingen op het scherm.</translation>
         <translation>Opmerkingen en suggesties zijn welkom. Schrijf naar het adres hierboven of e-mail naar:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Slantor wordt geladen…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor heeft WebGL nodig, dat deze browser niet biedt: zet de hardwareversnelling aan of open Slantor in een andere browser.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor is beëindigd.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Slantor opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Draai het apparaat een kwartslag om Slantor groter te zien.</translation>
+    </message>
+</context>
 </TS>

@@ -480,4 +480,27 @@ Wystarczy postępować zgodnie z instrukcjami na ekranie.</translation>
         <translation>Wszelkie uwagi i sugestie są mile widziane. Napisz na powyższy adres lub wyślij e-mail na:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Wczytywanie Slantora…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor potrzebuje WebGL, którego ta przeglądarka nie oferuje: włącz jej akcelerację sprzętową lub otwórz Slantora w innej przeglądarce.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor zakończył działanie.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Uruchom Slantora ponownie</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Obróć urządzenie poziomo, aby zobaczyć Slantora w większym rozmiarze.</translation>
+    </message>
+</context>
 </TS>

@@ -470,4 +470,27 @@ Basta seguir as instruções na tela.</translation>
         <translation>Comentários e sugestões são bem-vindos. Por favor, escreva para o endereço acima ou por e-mail para:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Carregando o Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>O Slantor precisa de WebGL, que este navegador não oferece: ative a aceleração de hardware dele ou abra o Slantor em outro navegador.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>O Slantor foi encerrado.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Iniciar o Slantor novamente</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Gire o dispositivo na horizontal para ver o Slantor maior.</translation>
+    </message>
+</context>
 </TS>

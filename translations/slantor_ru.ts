@@ -480,4 +480,27 @@ Just follow the instructions on the screen.</source>
         <translation>Любые замечания и предложения приветствуются. Пишите по указанному выше адресу или по электронной почте:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Загрузка Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor нужен WebGL, которого нет в этом браузере: включите в нём аппаратное ускорение или откройте Slantor в другом браузере.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Работа Slantor завершена.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Запустить Slantor снова</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Поверните устройство горизонтально, чтобы увидеть Slantor крупнее.</translation>
+    </message>
+</context>
 </TS>

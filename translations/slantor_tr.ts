@@ -460,4 +460,27 @@ Ekrandaki yönergeleri izlemeniz yeterli.</translation>
         <translation>Her türlü yorum ve öneriye açığım. Lütfen yukarıdaki adrese yazın ya da şu adrese e-posta gönderin:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Slantor yükleniyor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor, bu tarayıcının sunmadığı WebGL&apos;e ihtiyaç duyar: tarayıcının donanım hızlandırmasını açın ya da Slantor&apos;u başka bir tarayıcıda açın.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor sona erdi.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Slantor&apos;u yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Slantor&apos;u daha büyük görmek için cihazı yan çevirin.</translation>
+    </message>
+</context>
 </TS>

@@ -480,4 +480,27 @@ Just follow the instructions on the screen.</source>
         <translation>Будь-які зауваження та пропозиції вітаються. Пишіть на адресу, наведену вище, або електронною поштою:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Завантаження Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor потрібен WebGL, якого немає в цьому браузері: увімкніть у ньому апаратне прискорення або відкрийте Slantor в іншому браузері.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Роботу Slantor завершено.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Запустити Slantor знову</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Поверніть пристрій горизонтально, щоб побачити Slantor більшим.</translation>
+    </message>
+</context>
 </TS>

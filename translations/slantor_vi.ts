@@ -460,4 +460,27 @@ Chỉ cần làm theo hướng dẫn trên màn hình.</translation>
         <translation>Mọi ý kiến và góp ý đều được hoan nghênh. Vui lòng viết thư tới địa chỉ trên hoặc gửi e-mail tới:  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>Đang tải Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor cần WebGL, mà trình duyệt này không có: hãy bật tăng tốc phần cứng của trình duyệt, hoặc mở Slantor trong một trình duyệt khác.</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor đã kết thúc.</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>Khởi động lại Slantor</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>Hãy xoay ngang thiết bị để xem Slantor lớn hơn.</translation>
+    </message>
+</context>
 </TS>

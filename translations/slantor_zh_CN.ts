@@ -460,4 +460,27 @@ Just follow the instructions on the screen.</source>
         <translation>欢迎提出任何意见或建议。请写信到上面的地址，或发电子邮件至：  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>正在加载 Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor 需要 WebGL，但此浏览器不提供：请打开它的硬件加速，或在其他浏览器中打开 Slantor。</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor 已结束。</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>重新启动 Slantor</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>将设备横过来，即可看到更大的 Slantor。</translation>
+    </message>
+</context>
 </TS>

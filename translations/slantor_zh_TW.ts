@@ -460,4 +460,27 @@ Just follow the instructions on the screen.</source>
         <translation>歡迎提出任何意見或建議。請寫信到上面的地址，或寄電子郵件至：  %1</translation>
     </message>
 </context>
+<context>
+    <name>slantor::web</name>
+    <message>
+        <source>Loading Slantor…</source>
+        <translation>正在載入 Slantor…</translation>
+    </message>
+    <message>
+        <source>Slantor needs WebGL, which this browser does not offer: turn on its hardware acceleration, or open Slantor in another browser.</source>
+        <translation>Slantor 需要 WebGL，但此瀏覽器不提供：請開啟它的硬體加速，或在其他瀏覽器中開啟 Slantor。</translation>
+    </message>
+    <message>
+        <source>Slantor has ended.</source>
+        <translation>Slantor 已結束。</translation>
+    </message>
+    <message>
+        <source>Start Slantor again</source>
+        <translation>重新啟動 Slantor</translation>
+    </message>
+    <message>
+        <source>Turn the device sideways to see Slantor larger.</source>
+        <translation>將裝置橫過來，即可看到更大的 Slantor。</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,9 @@
 #include "app/accessible_controls.h"
 #include "app/main_window.h"
 #include "scene/fonts.h"
+#ifdef Q_OS_WASM
+#include "web/page_window.h"
+#endif
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -90,7 +93,11 @@ int runSlantor(int& argc, char** argv)
     installTranslations(application);
     installAccessibleInterfaces();
     VuvaVedIzo1 window;
+#ifdef Q_OS_WASM
+    web::showOnPage(window);
+#else
     window.show();
+#endif
     return QApplication::exec();
 }
 

@@ -7,7 +7,10 @@
 # Takes the Linux window's picture on the current X display and has
 # check_page.py compare the page's window in headless Chromium with it.
 #
-# check_window.sh <Linux slantor> <page folder> <output folder>
+# check_window.sh <Linux slantor> <page folder> <output folder> [<checker>]
+#
+# The checker, by default check_page.py beside this file, is given the
+# picture, the page folder and the output folder.
 set -eu
 . "$(dirname "$0")/../support/find_window.sh"
 
@@ -35,4 +38,4 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 
-exec /usr/bin/python3 "$(dirname "$0")/check_page.py" "$out/linux-window.png" "$page" "$out"
+exec /usr/bin/python3 "${4:-$(dirname "$0")/check_page.py}" "$out/linux-window.png" "$page" "$out"
