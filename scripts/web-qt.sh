@@ -29,6 +29,7 @@ set -eu
 exec 3>&1 1>&2
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
+. "$repo/scripts/qt-build.sh"
 cache=${SLANTOR_WEB_CACHE:-$HOME/.cache/slantor-web}
 jobs=$(nproc)
 
@@ -102,41 +103,9 @@ export EMSDK_PYTHON=/usr/bin/python3
 # which a Node not built by Debian does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-# The source, through private sources lists with a deb-src entry for each deb
-# entry of the system's apt (deb-src-sources.sh); the system's own lists are
-# untouched.
-mkdir -p apt/lists/partial apt/cache/archives/partial
-"$repo/scripts/deb-src-sources.sh" "$work/apt"
-# apt fetches as the unprivileged _apt user where it can; the folder is ours.
-chmod -R a+rwX apt
-aptopts="-o Dir::Etc::sourcelist=$work/apt/sources.list -o Dir::Etc::sourceparts=$work/apt/sources.list.d \
- -o Dir::State::Lists=$work/apt/lists -o Dir::Cache=$work/apt/cache -o APT::Get::List-Cleanup=0"
-start=$(date +%s)
-# shellcheck disable=SC2086 # the options are words
-apt-get $aptopts update
-mkdir src
-chmod a+rwx src
-# shellcheck disable=SC2086
-(cd src && apt-get $aptopts source "qt6-base=$version")
-source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
-fetched=$(($(date +%s) - start))
+qt_fetch_source "$version"
 
-start=$(date +%s)
-cmake -G Ninja -S "$source_dir" -B "$work/build" \
-    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    "$@" > "$work/configure.log" 2>&1 || { tail -n 60 "$work/configure.log" >&2; exit 1; }
-configured=$(($(date +%s) - start))
-echo "Qt for the web: configured in $configured s"
-
-start=$(date +%s)
-/usr/bin/time -o "$work/build.time" -f '%e s wall, %U s user, %S s system, %M KiB peak' \
-    cmake --build "$work/build" -j "$jobs" > "$work/build.log" 2>&1 \
-    || { tail -n 60 "$work/build.log" >&2; exit 1; }
-built=$(($(date +%s) - start))
-cmake --install "$work/build" > "$work/install.log" 2>&1 \
-    || { tail -n 60 "$work/install.log" >&2; exit 1; }
-echo "Qt for the web: built in $built s ($(cat "$work/build.time"))"
+qt_build "Qt for the web" /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "" "$@"
 
 size=$(du -sm --exclude=emsdk "$prefix" | cut -f1)
 {

@@ -20,14 +20,7 @@ top=$PWD
 ./scripts/setup.sh web
 . ./scripts/ctest-results.sh
 
-started=$(date +%s)
-# stage <name>: prints how long the work since the previous stage took.
-stage_start=$started
-stage() {
-    now=$(date +%s)
-    echo "== $1: $((now - stage_start)) s"
-    stage_start=$now
-}
+. ./scripts/stage-times.sh
 
 qt=$(./scripts/web-qt.sh)
 [ -f "$qt/qt-build-info.txt" ] || { echo "FAIL: no Qt for the web in '$qt'" >&2; exit 1; }

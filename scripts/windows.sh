@@ -19,14 +19,7 @@ top=$PWD
 . ./scripts/ctest-results.sh
 ./scripts/setup.sh windows
 
-started=$(date +%s)
-# stage <name>: prints how long the work since the previous stage took.
-stage_start=$started
-stage() {
-    now=$(date +%s)
-    echo "== $1: $((now - stage_start)) s"
-    stage_start=$now
-}
+. ./scripts/stage-times.sh
 
 qt=$(./scripts/windows-qt.sh)
 [ -f "$qt/qt-build-info.txt" ] || { echo "FAIL: no Qt for Windows in '$qt'" >&2; exit 1; }
