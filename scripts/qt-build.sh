@@ -3,11 +3,41 @@
 # SPDX-License-Identifier: MIT
 
 # shellcheck shell=sh disable=SC2034,SC2154 # reads the caller's variables, and sets some for it
-# The steps that windows-qt.sh and web-qt.sh share: Debian's qt6-base source
-# fetched through private sources lists, then configured, built and installed
-# with the time of each step. Sourced, not run: the caller has set $repo (the
-# repository), $work (an empty folder of its own, the current folder), $prefix
-# (where Qt is installed) and $jobs.
+# The steps that windows-qt.sh and web-qt.sh share: the cache looked up,
+# Debian's qt6-base source fetched through private sources lists, configured,
+# built and installed with the time of each step, and the build's record.
+# Sourced, not run, by a script in scripts/; the caller sets $options (the
+# configure options, as words) before qt_finish.
+#
+# The Qt folder goes to the caller on descriptor 3; everything else to
+# standard error, never through a reopened /dev/stderr, which would truncate
+# a log file that standard error is written to.
+exec 3>&1 1>&2
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%+*}
+
+# qt_reuse_or_begin <name> <cache> <key> <platform>: the Qt of that key in the
+# cache, $prefix (<cache>/qt-<upstream>-<platform>-<key>), with its record
+# $info. Where it is built already it goes to the caller and the script ends;
+# otherwise $work is an empty folder of its own, and the current one.
+# <name> names the build in the progress lines ("Qt for Windows").
+qt_reuse_or_begin() {
+    name=$1 cache=$2
+    prefix=$cache/qt-$upstream-$4-$3
+    info=$prefix/qt-build-info.txt
+    if [ -f "$info" ]; then
+        echo "$name: reusing $prefix"
+        echo "$prefix" >&3
+        exit 0
+    fi
+    work=$cache/work-$3
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work"
+    cd "$work" || exit
+}
 
 # qt_fetch_source <version>: fetches and unpacks qt6-base=<version> into
 # $work/src, through private sources lists with a deb-src entry for each deb
@@ -31,14 +61,13 @@ qt_fetch_source() {
     fetched=$(($(date +%s) - start))
 }
 
-# qt_build <name> <toolchain file> <install option, or ""> <configure option>...:
+# qt_build <toolchain file> <install option, or ""> <configure option>...:
 # configures $source_dir in $work/build for $prefix, builds it with $jobs
 # jobs and installs it, each step logged in $work and its log's end shown when
-# it fails. <name> names the build in the progress lines ("Qt for Windows").
-# Sets $configured and $built [s].
+# it fails. Sets $configured and $built [s].
 qt_build() {
-    name=$1 toolchain=$2 install_option=$3
-    shift 3
+    toolchain=$1 install_option=$2
+    shift 2
     start=$(date +%s)
     cmake -G Ninja -S "$source_dir" -B "$work/build" \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -56,4 +85,27 @@ qt_build() {
     cmake --install "$work/build" $install_option > "$work/install.log" 2>&1 \
         || { tail -n 60 "$work/install.log" >&2; exit 1; }
     echo "$name: built in $built s ($(cat "$work/build.time"))"
+}
+
+# qt_finish <what> <compiler> <size>: writes the build's record, qt-build-info.txt
+# (what was built, the compiler, every configure option, each step's time and
+# the size), keeps the configure log beside it, removes $work and hands
+# $prefix to the caller. The record is written last: a build without one is
+# not taken from the cache.
+qt_finish() {
+    {
+        echo "$1"
+        echo "compiler: $2"
+        echo "options: $options"
+        echo "source fetched and unpacked: $fetched s"
+        echo "configure: $configured s"
+        echo "build: $(cat "$work/build.time") with $jobs jobs"
+        echo "$3"
+    } > "$info.part"
+    mv "$info.part" "$info"
+    cp "$work/configure.log" "$prefix/qt-configure.log"
+    cat "$info"
+    cd "$cache" || exit
+    rm -rf "$work"
+    echo "$prefix" >&3
 }

@@ -23,18 +23,9 @@
 # Needs the packages web.sh installs: emscripten, dpkg-dev, cmake,
 # ninja-build, time, qt6-base-dev.
 set -eu
-# The Qt folder goes to the caller on descriptor 3; everything else to
-# standard error, never through a reopened /dev/stderr, which would truncate
-# a log file that standard error is written to.
-exec 3>&1 1>&2
-
-repo=$(cd "$(dirname "$0")/.." && pwd)
-. "$repo/scripts/qt-build.sh"
+# shellcheck source=scripts/qt-build.sh
+. "$(dirname "$0")/qt-build.sh"
 cache=${SLANTOR_WEB_CACHE:-$HOME/.cache/slantor-web}
-jobs=$(nproc)
-
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-upstream=${version%%+*}
 emscripten=$(dpkg-query -W -f='${Version}' emscripten)
 
 # Everything left out is something Slantor does not use. The web platform
@@ -66,19 +57,8 @@ options="$*"
 # The cache is keyed by the source version, the options and the compiler, so
 # that a change to any of them builds afresh beside the old one.
 key=$(echo "$version $emscripten $options" | sha256sum | cut -c1-12)
-prefix=$cache/qt-$upstream-wasm-$key
-info=$prefix/qt-build-info.txt
-
-if [ -f "$info" ]; then
-    echo "Qt for the web: reusing $prefix"
-    echo "$prefix" >&3
-    exit 0
-fi
-
-work=$cache/work-$key
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix"
-cd "$work"
+qt_reuse_or_begin "Qt for the web" "$cache" "$key" wasm
+mkdir -p "$prefix"
 
 # Qt's CMake finds emscripten through $EMSDK as an emsdk install lays it out:
 # $EMSDK/.emscripten names the compiler's folder relative to $EMSDK, where it
@@ -105,21 +85,8 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 qt_fetch_source "$version"
 
-qt_build "Qt for the web" /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "" "$@"
+qt_build /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake "" "$@"
 
 size=$(du -sm --exclude=emsdk "$prefix" | cut -f1)
-{
-    echo "qtbase $upstream for wasm-emscripten, static, single-threaded, from Debian's qt6-base $version"
-    echo "compiler: $(emcc --version | head -n 1) (Debian's emscripten $emscripten)"
-    echo "options: $options"
-    echo "source fetched and unpacked: $fetched s"
-    echo "configure: $configured s"
-    echo "build: $(cat "$work/build.time") with $jobs jobs"
-    echo "installed: $size MiB"
-} > "$info.part"
-mv "$info.part" "$info"
-cp "$work/configure.log" "$prefix/qt-configure.log"
-cat "$info"
-cd "$cache"
-rm -rf "$work"
-echo "$prefix" >&3
+qt_finish "qtbase $upstream for wasm-emscripten, static, single-threaded, from Debian's qt6-base $version" \
+    "$(emcc --version | head -n 1) (Debian's emscripten $emscripten)" "installed: $size MiB"

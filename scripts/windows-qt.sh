@@ -19,18 +19,9 @@
 # Needs the packages windows.sh installs: g++-mingw-w64-x86-64-posix,
 # dpkg-dev, cmake, ninja-build, qt6-base-dev.
 set -eu
-# The Qt folder goes to the caller on descriptor 3; everything else to
-# standard error, never through a reopened /dev/stderr, which would truncate
-# a log file that standard error is written to.
-exec 3>&1 1>&2
-
-repo=$(cd "$(dirname "$0")/.." && pwd)
-. "$repo/scripts/qt-build.sh"
+# shellcheck source=scripts/qt-build.sh
+. "$(dirname "$0")/qt-build.sh"
 cache=${SLANTOR_WINDOWS_CACHE:-$HOME/.cache/slantor-windows}
-jobs=$(nproc)
-
-version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-upstream=${version%%+*}
 
 # Everything left out is something Slantor does not use. OpenGL is left out
 # with INPUT_opengl, which turns its dynamic loader off too. Direct2D stays,
@@ -64,39 +55,15 @@ options="$*"
 # The cache is keyed by the source version, the options and the toolchain, so
 # that a change to any of them builds afresh beside the old one.
 key=$( (echo "$version $options"; cat "$repo/cmake/mingw-w64-x86_64.cmake") | sha256sum | cut -c1-12)
-prefix=$cache/qt-$upstream-mingw-$key
-info=$prefix/qt-build-info.txt
-
-if [ -f "$info" ]; then
-    echo "Qt for Windows: reusing $prefix"
-    echo "$prefix" >&3
-    exit 0
-fi
-
-work=$cache/work-$key
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-cd "$work"
+qt_reuse_or_begin "Qt for Windows" "$cache" "$key" mingw
 
 qt_fetch_source "$version"
 
 cp "$repo/cmake/mingw-w64-x86_64.cmake" "$work/toolchain.cmake"
 
-qt_build "Qt for Windows" "$work/toolchain.cmake" --strip "$@"
+qt_build "$work/toolchain.cmake" --strip "$@"
 
 size=$(du -sm "$prefix" | cut -f1)
-{
-    echo "qtbase $upstream for x86_64 Windows, mingw-w64 posix, from Debian's qt6-base $version"
-    echo "compiler: $(x86_64-w64-mingw32-g++-posix -dumpfullversion) ($(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix))"
-    echo "options: $options"
-    echo "source fetched and unpacked: $fetched s"
-    echo "configure: $configured s"
-    echo "build: $(cat "$work/build.time") with $jobs jobs"
-    echo "installed, stripped: $size MiB"
-} > "$info.part"
-mv "$info.part" "$info"
-cp "$work/configure.log" "$prefix/qt-configure.log"
-cat "$info"
-cd "$cache"
-rm -rf "$work"
-echo "$prefix" >&3
+qt_finish "qtbase $upstream for x86_64 Windows, mingw-w64 posix, from Debian's qt6-base $version" \
+    "$(x86_64-w64-mingw32-g++-posix -dumpfullversion) ($(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix))" \
+    "installed, stripped: $size MiB"
