@@ -19,6 +19,15 @@ jobs=$(nproc)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 
+# The configure options, last on both builds' lists, that take the libraries
+# of fonts and images from Qt's own source: FreeType, HarfBuzz, libpng, zlib,
+# PCRE2 and double-conversion, built into Qt as no Windows or web system has
+# them.
+qt_bundled_options="-DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_png=ON \
+ -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
+ -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+ -DFEATURE_system_doubleconversion=OFF"
+
 # qt_reuse_or_begin <name> <cache> <key> <platform>: the Qt of that key in the
 # cache, $prefix (<cache>/qt-<upstream>-<platform>-<key>), with its record
 # $info. Where it is built already it goes to the caller and the script ends;

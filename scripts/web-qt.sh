@@ -32,6 +32,7 @@ emscripten=$(dpkg-query -W -f='${Version}' emscripten)
 # has no threads without SharedArrayBuffer (and the cross-origin headers a
 # server would have to send for it), and draws through OpenGL ES (WebGL),
 # which therefore stays.
+# shellcheck disable=SC2086 # the shared options are words
 set -- \
     -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=OFF \
@@ -48,10 +49,7 @@ set -- \
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
     -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF -DFEATURE_fontconfig=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-    -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_png=ON \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_doubleconversion=OFF
+    $qt_bundled_options
 options="$*"
 
 # The cache is keyed by the source version, the options and the compiler, so

@@ -29,6 +29,7 @@ cache=${SLANTOR_WINDOWS_CACHE:-$HOME/.cache/slantor-windows}
 # the separate Direct2D platform plugin (direct2d1_1), a second build of the
 # windows platform, is left out. Debian's source drops the Wintab headers, so
 # pen tablets are left out.
+# shellcheck disable=SC2086 # the shared options are words
 set -- \
     -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=ON \
@@ -46,10 +47,7 @@ set -- \
     -DFEATURE_tabletevent=OFF \
     -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_glib=OFF \
     -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
-    -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_png=ON \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
-    -DFEATURE_system_doubleconversion=OFF
+    $qt_bundled_options
 options="$*"
 
 # The cache is keyed by the source version, the options and the toolchain, so
